@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace glimbo {
+
+// The table of items and keys. Shown modally; the main window restarts its focus timer however
+// it is closed.
+class HelpWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget *parent = nullptr);
+
+    QPushButton *Command1 = nullptr; // "Close"
+    QPushButton *Command2 = nullptr; // "gamepack.txt"
+};
+
+} // namespace glimbo

@@ -1,0 +1,62 @@
+#include "messagewindow.h"
+
+#include "windowlook.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+namespace glimbo {
+
+MessageWindow::MessageWindow(std::function<void()> closedHook, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      m_closedHook(std::move(closedHook))
+{
+    setFixedSize(look::px(7830), look::px(585));
+    look::setWorkspaceBackground(this);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    auto *frame = new QFrame(this);
+    frame->setFrameShape(QFrame::Box);
+    frame->setGeometry(rect());
+
+    lblText = new QLabel(this);
+    lblText->setGeometry(look::rect(120, 120, 7575, 375));
+    lblText->setAlignment(Qt::AlignCenter);
+    lblText->setTextFormat(Qt::PlainText);
+    lblText->setFont(look::font(look::Narrow, 14.25, true));
+
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(2000);
+    connect(Timer1, &QTimer::timeout, this, &MessageWindow::tick);
+}
+
+void MessageWindow::showText(const QString &text, QWidget *over)
+{
+    lblText->setText(text);
+    QRect area = over ? over->window()->frameGeometry() : QRect();
+    if (!area.isValid() && screen())
+        area = screen()->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+    show();
+    raise();
+    Timer1->start(); // also when the strip was still up: each showing gets its two seconds
+}
+
+void MessageWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    Timer1->start();
+}
+
+void MessageWindow::tick()
+{
+    Timer1->stop();
+    hide();
+    lblText->clear();
+    if (m_closedHook)
+        m_closedHook();
+}
+
+} // namespace glimbo

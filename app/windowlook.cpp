@@ -1,0 +1,30 @@
+#include "windowlook.h"
+
+#include <QWidget>
+
+namespace glimbo::look {
+
+QFont font(Face face, qreal points, bool bold)
+{
+    static const char *const families[] = {"Liberation Sans", "Liberation Sans Narrow",
+                                           "Liberation Mono"};
+    QFont f(QString::fromLatin1(families[face]));
+    f.setPixelSize(qRound(points * 96.0 / 72.0));
+    f.setBold(bold);
+    f.setStyleHint(face == Mono ? QFont::Monospace : QFont::SansSerif);
+    return f;
+}
+
+QColor workspace() { return QColor(171, 171, 171); }
+QColor titleBar() { return QColor(10, 36, 106); }
+QColor titleBarText() { return QColor(255, 255, 255); }
+
+void setWorkspaceBackground(QWidget *widget)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, workspace());
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace glimbo::look

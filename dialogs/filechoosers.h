@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace glimbo {
+
+class FileDialogService;
+
+// The four ways the game asks for a file. Each empties chosenDir and chosenFile, shows its dialog
+// over the main window and, unless it was cancelled, leaves the folder (ending in "/") and the
+// first chosen name there, so that chosenDir + chosenFile is the file's path.
+class FileChoosers
+{
+public:
+    FileChoosers(FileDialogService &service, QString programFolder, QWidget *owner = nullptr)
+        : m_service(service), m_programFolder(std::move(programFolder)), m_owner(owner)
+    {
+    }
+    void setOwner(QWidget *owner) { m_owner = owner; }
+
+    void ChooseLevelToOpen();
+    void ChooseBorderPicture();
+    void ChooseLevelToSave();
+    void ChooseGamePack();
+
+    QString chosenFile;
+    QString chosenDir;
+
+private:
+    void choose(bool save, const QString &description, const QString &pattern,
+                const QString &title, quint32 flags = 0);
+
+    FileDialogService &m_service;
+    QString m_programFolder;
+    QWidget *m_owner;
+};
+
+} // namespace glimbo

@@ -1,0 +1,167 @@
+#include "filedialogservice.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QShowEvent>
+
+namespace glimbo {
+
+FileDialogRequest FileDialogService::request(QWidget *owner, bool centreOnOwner) const
+{
+    FileDialogRequest r;
+    r.title = settings.title;
+    r.description = settings.filter.section(QChar(0), 0, 0);
+    const QString pattern = settings.filter.section(QChar(0), 1, 1);
+    r.patterns = pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    r.directory = settings.initialDir;
+    r.owner = owner;
+    r.centreOnOwner = centreOnOwner;
+    return r;
+}
+
+FileDialogResult FileDialogService::ShowOpen(QWidget *ownerWindow, bool centreOnOwner)
+{
+    settings.savedOwner = ownerWindow;
+    FileDialogRequest r = request(ownerWindow, centreOnOwner);
+    r.initialName = settings.fileBuffer;
+    r.multiSelect = OFN::OpenFlags & OFN::AllowMultiSelect;
+    r.createPrompt = OFN::OpenFlags & OFN::CreatePrompt;
+    return finish(m_backend.run(r), false);
+}
+
+FileDialogResult FileDialogService::ShowSave(QWidget *ownerWindow, bool centreOnOwner)
+{
+    settings.savedOwner = ownerWindow;
+    settings.fileBuffer.clear(); // a save dialog always starts with an empty name
+    FileDialogRequest r = request(ownerWindow, centreOnOwner);
+    r.save = true;
+    r.overwritePrompt = settings.flags & OFN::OverwritePrompt;
+    return finish(m_backend.run(r), true);
+}
+
+FileDialogResult FileDialogService::finish(const FileDialogAnswer &answer, bool asOneFile)
+{
+    FileDialogResult result;
+    if (!answer.accepted || answer.paths.isEmpty())
+        return result;
+
+    if (asOneFile || answer.paths.size() == 1) {
+        const QFileInfo info(answer.paths.first());
+        QString dir = info.absolutePath();
+        if (!dir.endsWith(QLatin1Char('/')))
+            dir += QLatin1Char('/');
+        result.directory = dir;
+        result.fileNames = {info.fileName()};
+        result.fileCount = 1;
+        settings.fileBuffer = dir + info.fileName();
+    } else {
+        if (answer.paths.size() > MaxSelectedFiles)
+            return result;
+        result.directory = QFileInfo(answer.paths.first()).absolutePath();
+        for (const QString &p : answer.paths)
+            result.fileNames << QFileInfo(p).fileName();
+        result.fileCount = int(result.fileNames.size());
+        // The dialog hands back the folder first; that is what the next one starts with.
+        settings.fileBuffer = result.directory;
+    }
+    result.cancelled = false;
+    return result;
+}
+
+namespace {
+
+// Qt's own file dialog, placed over its owner and asking before it hands back a typed name
+// that does not exist, as an open dialog with a create prompt does.
+class CentredFileDialog : public QFileDialog
+{
+public:
+    CentredFileDialog(const FileDialogRequest &r)
+        : QFileDialog(r.owner, r.title, r.directory), m_request(r)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QFileDialog::showEvent(event);
+        if (m_placed)
+            return;
+        m_placed = true;
+        QRect area;
+        if (m_request.centreOnOwner && m_request.owner)
+            area = m_request.owner->window()->frameGeometry();
+        else if (screen())
+            area = screen()->geometry();
+        if (area.isValid())
+            move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
+
+    void accept() override
+    {
+        if (m_request.save || !m_request.createPrompt) {
+            QFileDialog::accept();
+            return;
+        }
+        const QStringList files = selectedFiles();
+        QString missing;
+        for (const QString &f : files) {
+            if (!QFileInfo::exists(f)) {
+                missing = f;
+                break;
+            }
+        }
+        if (missing.isEmpty()) {
+            QFileDialog::accept();
+            return;
+        }
+        QMessageBox box(QMessageBox::Question, windowTitle(),
+                        QStringLiteral("%1\nThis file does not exist.\nDo you want to create it?")
+                            .arg(QDir::toNativeSeparators(missing)),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setTextFormat(Qt::PlainText);
+        if (box.exec() == QMessageBox::Yes) {
+            m_typed = files;
+            QDialog::accept();
+        }
+    }
+
+public:
+    QStringList chosen() const { return m_typed.isEmpty() ? selectedFiles() : m_typed; }
+
+private:
+    FileDialogRequest m_request;
+    bool m_placed = false;
+    QStringList m_typed;
+};
+
+} // namespace
+
+FileDialogAnswer QtFileDialogBackend::run(const FileDialogRequest &r)
+{
+    CentredFileDialog dialog(r);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setOption(QFileDialog::DontResolveSymlinks);
+    dialog.setNameFilter(r.description + QStringLiteral(" (") + r.patterns.join(QLatin1Char(' '))
+                         + QLatin1Char(')'));
+    if (r.save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        if (!r.overwritePrompt)
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(r.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    }
+    if (!r.initialName.isEmpty())
+        dialog.selectFile(r.initialName);
+
+    FileDialogAnswer answer;
+    answer.accepted = dialog.exec() == QDialog::Accepted;
+    if (answer.accepted)
+        answer.paths = dialog.chosen();
+    return answer;
+}
+
+} // namespace glimbo

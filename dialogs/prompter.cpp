@@ -1,0 +1,45 @@
+#include "prompter.h"
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace glimbo {
+
+void QtPrompter::message(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+Prompter::ReplaceAnswer QtPrompter::askReplace(QWidget *parent, const QString &fileName)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm File Replace"),
+                    QStringLiteral("This folder already contains a file named '%1'.\n\n"
+                                   "Would you like to replace the existing file?")
+                        .arg(fileName),
+                    QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    QPushButton *yesAll = box.addButton(QStringLiteral("Yes to &All"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes)
+        return ReplaceAnswer::Yes;
+    if (box.clickedButton() == yesAll)
+        return ReplaceAnswer::YesToAll;
+    if (box.clickedButton() == no)
+        return ReplaceAnswer::No;
+    return ReplaceAnswer::Cancel;
+}
+
+int QtPrompter::runModal(QDialog &dialog)
+{
+    return dialog.exec();
+}
+
+} // namespace glimbo

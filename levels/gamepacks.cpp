@@ -1,0 +1,160 @@
+#include "gamepacks.h"
+
+#include "levelfile.h"
+#include "linereader.h"
+#include "prompter.h"
+#include "statuscounters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace glimbo {
+
+GamePacks::GamePacks(QString programFolder, StatusCounters &counters, LevelFile &levelFile,
+                     QTimer &timer1, Prompter &prompter, std::function<void(QString)> showMessage,
+                     QObject *parent)
+    : QObject(parent), m_programFolder(std::move(programFolder)), m_counters(counters),
+      m_levelFile(levelFile), m_timer1(timer1), m_prompter(prompter),
+      m_showMessage(std::move(showMessage))
+{
+    m_counters.setRestartLevel([this](int n) { StartLevel(n); });
+}
+
+void GamePacks::readPackFiles()
+{
+    m_packFiles = QDir(m_programFolder)
+                      .entryList({QStringLiteral("*.pak")}, QDir::Files | QDir::Readable,
+                                 QDir::Name);
+}
+
+int GamePacks::markedPack() const
+{
+    for (int k = 0; k < PackEntries; ++k) {
+        if (m_packs[k].checked)
+            return k;
+    }
+    return -1;
+}
+
+void GamePacks::RefreshGamePacks()
+{
+    // The player's choice of pack stays marked as long as that pack is listed.
+    const int marked = markedPack();
+    const QString keep = marked >= 0 ? m_packs[marked].caption : QString();
+
+    for (PackEntry &e : m_packs)
+        e = PackEntry();
+    m_sep2 = false;
+
+    int keepAt = -1;
+    const int count = int(std::min<qsizetype>(m_packFiles.size(), PackEntries));
+    for (int i = 0; i < count; ++i) {
+        m_sep2 = true;
+        m_packs[i].visible = true;
+        m_packs[i].caption = m_packFiles[i].chopped(4);
+        if (!keep.isEmpty() && m_packs[i].caption == keep)
+            keepAt = i;
+    }
+    if (count > 0)
+        m_packs[keepAt >= 0 ? keepAt : 0].checked = true;
+    emit menuChanged();
+}
+
+void GamePacks::LoadLevelList(const QString &listPath)
+{
+    for (LevelEntry &e : m_levels)
+        e = LevelEntry();
+    m_sep1 = false;
+
+    QFile file(listPath);
+    if (QFileInfo(listPath).isFile() && file.open(QIODevice::ReadOnly)) {
+        LineReader reader(file, 1024);
+        QByteArray line;
+        // Names past the last entry have nowhere to go, so they are not read at all.
+        for (int j = 0; j < LevelEntries && reader.next(line); ++j) {
+            m_sep1 = true;
+            m_levels[j].visible = true;
+            m_levels[j].caption = QString::fromLocal8Bit(line);
+        }
+    }
+    emit menuChanged();
+}
+
+void GamePacks::prepareNewGameMenu()
+{
+    RefreshGamePacks();
+    for (int k = 0; k < PackEntries; ++k) {
+        if (m_packs[k].checked)
+            LoadLevelList(m_programFolder + QLatin1Char('/') + m_packs[k].caption
+                          + QStringLiteral(".pak"));
+    }
+}
+
+void GamePacks::packEntryClicked(int k)
+{
+    if (k < 0 || k >= PackEntries)
+        return;
+    for (int i = 0; i < PackEntries; ++i)
+        m_packs[i].checked = i == k;
+    emit menuChanged();
+}
+
+void GamePacks::levelEntryClicked(int k)
+{
+    m_counters.ResetGame();
+    StartLevel(k + 1);
+}
+
+void GamePacks::StartLevel(int levelNumber)
+{
+    const int marked = markedPack();
+    if (marked < 0)
+        return;
+    const QString pack = m_packs[marked].caption;
+    const QString relative = pack + QStringLiteral("/Level%1.lev").arg(levelNumber);
+    const QString path = m_programFolder + QLatin1Char('/') + relative;
+
+    const LevelLoad result = m_levelFile.loadLevel(path);
+    if (result == LevelLoad::Ok) {
+        const int entry = levelNumber - 1;
+        m_counters.setLevelName(entry >= 0 && entry < LevelEntries ? m_levels[entry].caption
+                                                                   : QString());
+        m_counters.setRunningLevel(levelNumber);
+        return;
+    }
+
+    m_timer1.stop();
+    // Only a pack that has no such level is finished; a level that is there but broken is
+    // not a win, and the player is told what is wrong with it.
+    if (!QFileInfo::exists(path)) {
+        if (m_showMessage)
+            m_showMessage(QStringLiteral("You won!!!"));
+        return;
+    }
+    m_prompter.message(m_owner, QStringLiteral("Level can't be loaded"),
+                       QStringLiteral("Level %1 of the game pack \"%2\" can't be played.\n%3\n\n%4")
+                           .arg(levelNumber)
+                           .arg(pack, describeLevelLoad(result), QDir::toNativeSeparators(path)));
+    // As when the message window closes after the end of a pack.
+    m_timer1.start();
+}
+
+void GamePacks::NextLevel()
+{
+    m_counters.setInputBlocked(-1);
+    m_timer1.stop();
+    const int running = m_counters.runningLevel();
+    if (running == 0) {
+        // No level of a pack is being played (one loaded in the editor, say): there is no
+        // next level, so the door only refuses the step and the keys stay alive.
+        m_counters.setInputBlocked(0);
+        m_timer1.start();
+        return;
+    }
+    m_counters.ResetGame();
+    StartLevel(running + 1);
+}
+
+} // namespace glimbo

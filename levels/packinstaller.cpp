@@ -1,0 +1,146 @@
+#include "packinstaller.h"
+
+#include "filechoosers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace glimbo {
+
+namespace {
+
+const QString Title = QStringLiteral("Install Game Pack");
+
+// Copies one file through a temporary one, so a failure leaves the old file as it was.
+bool copyOne(const QString &source, const QString &target, QString &error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        error = in.errorString();
+        return false;
+    }
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        error = out.errorString();
+        return false;
+    }
+    while (!in.atEnd()) {
+        const QByteArray block = in.read(256 * 1024);
+        if (block.isEmpty() && in.error() != QFileDevice::NoError) {
+            error = in.errorString();
+            out.cancelWriting();
+            return false;
+        }
+        if (out.write(block) != block.size())
+            break;
+    }
+    if (!out.commit()) {
+        error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+PackInstaller::PackInstaller(QString programFolder, FileChoosers &choosers, QTimer &timer1,
+                             Prompter &prompter)
+    : m_programFolder(std::move(programFolder)), m_choosers(choosers), m_timer1(timer1),
+      m_prompter(prompter)
+{
+}
+
+void PackInstaller::copyFiles(const QStringList &sources, const QString &destinationFolder)
+{
+    bool replaceAll = false;
+    for (const QString &source : sources) {
+        const QFileInfo from(source);
+        const QFileInfo to(destinationFolder + QLatin1Char('/') + from.fileName());
+        if (to.exists() && to.canonicalFilePath() == from.canonicalFilePath())
+            continue; // already where it belongs
+        if (to.exists()) {
+            if (to.isDir()) {
+                m_prompter.message(m_owner, Title,
+                                   QStringLiteral("Cannot copy %1: a folder of that name is in the way.")
+                                       .arg(from.fileName()));
+                continue;
+            }
+            if (!replaceAll) {
+                const auto answer = m_prompter.askReplace(m_owner, from.fileName());
+                if (answer == Prompter::ReplaceAnswer::Cancel)
+                    return;
+                if (answer == Prompter::ReplaceAnswer::No)
+                    continue;
+                replaceAll = answer == Prompter::ReplaceAnswer::YesToAll;
+            }
+            if (!to.isWritable()) {
+                m_prompter.message(m_owner, Title,
+                                   QStringLiteral("Cannot copy %1: the file it would replace is read-only.")
+                                       .arg(from.fileName()));
+                continue;
+            }
+        }
+        QString error;
+        if (!copyOne(source, to.filePath(), error))
+            m_prompter.message(m_owner, Title,
+                               QStringLiteral("Cannot copy %1 to %2:\n%3")
+                                   .arg(from.fileName(),
+                                        QDir::toNativeSeparators(destinationFolder), error));
+    }
+}
+
+void PackInstaller::install()
+{
+    m_timer1.stop();
+    m_choosers.ChooseGamePack();
+    if (m_choosers.chosenFile.isEmpty()) {
+        m_timer1.start();
+        return;
+    }
+
+    const QString packName = m_choosers.chosenFile.chopped(std::min<qsizetype>(4, m_choosers.chosenFile.size()));
+    // The pack folder has to be a folder of its own inside the program folder.
+    if (packName.isEmpty() || packName == QLatin1String(".") || packName == QLatin1String("..")
+        || packName.contains(QLatin1Char('/'))) {
+        m_prompter.message(m_owner, Title,
+                           QStringLiteral("\"%1\" can't be installed: its name doesn't make a "
+                                          "game pack name.")
+                               .arg(m_choosers.chosenFile));
+        m_timer1.start();
+        return;
+    }
+
+    const QString packFolder = m_programFolder + QLatin1Char('/') + packName;
+    if (!QDir().mkpath(packFolder))
+        m_prompter.message(m_owner, Title,
+                           QStringLiteral("Cannot create the folder %1.")
+                               .arg(QDir::toNativeSeparators(packFolder)));
+
+    const QDir sourceDir(m_choosers.chosenDir);
+    QStringList levels;
+    if (QFileInfo(sourceDir.path()).isDir()) {
+        for (const QFileInfo &f : sourceDir.entryInfoList({QStringLiteral("*.lev")}, QDir::Files,
+                                                          QDir::Name))
+            levels << f.filePath();
+    }
+    if (QFileInfo(packFolder).isDir())
+        copyFiles(levels, packFolder);
+    else if (!levels.isEmpty())
+        m_prompter.message(m_owner, Title,
+                           QStringLiteral("Cannot copy the levels: %1 is not a folder.")
+                               .arg(QDir::toNativeSeparators(packFolder)));
+
+    const QString listFile = m_choosers.chosenDir + m_choosers.chosenFile;
+    if (QFileInfo(listFile).isFile())
+        copyFiles({listFile}, m_programFolder);
+    else
+        m_prompter.message(m_owner, Title,
+                           QStringLiteral("Cannot copy %1: there is no such file.")
+                               .arg(QDir::toNativeSeparators(listFile)));
+    m_timer1.start();
+}
+
+} // namespace glimbo

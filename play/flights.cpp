@@ -1,0 +1,161 @@
+#include "flights.h"
+
+#include "board.h"
+#include "soundeffects.h"
+#include "statuscounters.h"
+
+#include <QTimer>
+
+namespace glimbo {
+
+namespace {
+constexpr int delta(int dir)
+{
+    constexpr int d[4] = {-1, 1, -Board::Columns, Board::Columns};
+    return d[dir & 3];
+}
+} // namespace
+
+Flights::Flights(Board &board, StatusCounters &counters, SoundEffects &sounds, QTimer &timerBullet,
+                 QTimer &timerGrenade, std::function<void(int)> pause, QObject *parent)
+    : QObject(parent), m_board(board), m_counters(counters), m_sounds(sounds),
+      m_timerBullet(timerBullet), m_timerGrenade(timerGrenade), m_pause(std::move(pause))
+{
+    connect(&m_timerBullet, &QTimer::timeout, this, &Flights::bulletTick);
+    connect(&m_timerGrenade, &QTimer::timeout, this, &Flights::grenadeTick);
+}
+
+bool Flights::bulletFlying() const { return m_timerBullet.isActive(); }
+bool Flights::grenadeFlying() const { return m_timerGrenade.isActive(); }
+
+int Flights::directionOfCell(int cell) const
+{
+    const int d = Board::onBoard(cell) ? MoveDirectionOf(m_board.CellImage(cell)) : -1;
+    return d >= 0 ? d : shotDir;
+}
+
+void Flights::FireBullet(int cell)
+{
+    shotOrigin = cell;
+    shotDir = directionOfCell(cell);
+    bulletStep = 0;
+    m_timerBullet.start();
+}
+
+void Flights::ThrowGrenade(int cell)
+{
+    shotOrigin = cell;
+    shotDir = directionOfCell(cell);
+    grenadeStep = 0;
+    m_timerGrenade.start();
+}
+
+int Flights::nextCellOrEnd(int step) const
+{
+    const int current = shotOrigin + step * delta(shotDir);
+    const int next = current + delta(shotDir);
+    // A later launch can move a flight onto a line where it stands off the board; it ends
+    // there as it would at the edge.
+    if (!Board::onBoard(current))
+        return 0;
+    switch (shotDir) {
+    case Dir::Left: return Board::columnOf(current) == 0 ? 0 : next;
+    case Dir::Right: return Board::columnOf(current) == Board::Columns - 1 ? 0 : next;
+    default: return Board::onBoard(next) ? next : 0;
+    }
+}
+
+void Flights::endFlight(QTimer &timer, int step, int sound)
+{
+    timer.stop();
+    const int current = shotOrigin + step * delta(shotDir);
+    if (Board::onBoard(current) && !m_board.showsPic1(current))
+        m_board.SetCellImage(current, TileImage::None);
+    m_sounds.PlaySoundEffect(sound);
+}
+
+void Flights::bulletTick()
+{
+    const int next = nextCellOrEnd(bulletStep);
+    if (next == 0 || !BulletHitCell(next)) {
+        endFlight(m_timerBullet, bulletStep, m_sounds.sndBulletStop);
+        return;
+    }
+    // The hit may have restarted the level or moved the flight; the move follows the
+    // variables as they are now.
+    const int current = shotOrigin + bulletStep * delta(shotDir);
+    const int target = current + delta(shotDir);
+    if (Board::onBoard(target))
+        m_board.SetCellImage(target, BulletPic(shotDir));
+    if (bulletStep > 0 && Board::onBoard(current))
+        m_board.SetCellImage(current, TileImage::None);
+    ++bulletStep;
+}
+
+void Flights::grenadeTick()
+{
+    const int next = nextCellOrEnd(grenadeStep);
+    if (next == 0 || !GrenadeHitCell(next)) {
+        endFlight(m_timerGrenade, grenadeStep, m_sounds.sndBlast);
+        return;
+    }
+    const int current = shotOrigin + grenadeStep * delta(shotDir);
+    if (Board::onBoard(next))
+        m_board.SetCellImage(next, TileImage::Grenade);
+    if (grenadeStep > 0 && Board::onBoard(current))
+        m_board.SetCellImage(current, TileImage::None);
+    ++grenadeStep;
+}
+
+void Flights::hitPause()
+{
+    if (m_pause)
+        m_pause(100);
+}
+
+bool Flights::BulletHitCell(int cell)
+{
+    switch (m_board.kindAt(cell)) {
+    case TileKind::Player:
+        m_board.SetCellImage(cell, TileImage::Remains);
+        m_counters.setLives(m_counters.lives() - 1);
+        m_sounds.PlaySoundEffect(m_sounds.sndPlayerHit);
+        hitPause();
+        return true;
+    case TileKind::Wall:
+    case TileKind::Door:
+        m_sounds.PlaySoundEffect(m_sounds.sndBulletStop);
+        return false;
+    case TileKind::Empty:
+        return true;
+    default:
+        m_board.SetCellImage(cell, TileImage::Blast);
+        m_sounds.PlaySoundEffect(m_sounds.sndBlast);
+        hitPause();
+        return true;
+    }
+}
+
+bool Flights::GrenadeHitCell(int cell)
+{
+    switch (m_board.kindAt(cell)) {
+    case TileKind::Player:
+        m_board.SetCellImage(cell, TileImage::Remains);
+        m_counters.setLives(m_counters.lives() - 1);
+        break;
+    case TileKind::Door:
+        m_sounds.PlaySoundEffect(m_sounds.sndBlast);
+        return false;
+    case TileKind::Empty:
+        return true;
+    default: // walls, items and images of no kind are blown away
+        m_board.SetCellImage(cell, TileImage::Blast);
+        break;
+    }
+    m_sounds.PlaySoundEffect(m_sounds.sndBlast);
+    hitPause();
+    m_board.SetCellImage(cell, TileImage::None);
+    return false;
+}
+
+} // namespace glimbo

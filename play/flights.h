@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QTimer;
+
+namespace glimbo {
+
+class Board;
+class SoundEffects;
+class StatusCounters;
+
+// How long a flight waits between steps. The old desktop's timers ticked at its ~16 ms
+// granularity whatever interval was asked for; that pace is what lets the player see a
+// grenade run along the cells.
+inline constexpr int FlightTickMs = 16;
+
+// Bullets and grenades: one of each may be in flight, moving a cell per tick of its timer.
+// They share the origin and direction of the latest launch.
+class Flights : public QObject
+{
+    Q_OBJECT
+public:
+    // pause blocks the event thread while a blast or remains image is on show.
+    Flights(Board &board, StatusCounters &counters, SoundEffects &sounds, QTimer &timerBullet,
+            QTimer &timerGrenade, std::function<void(int ms)> pause, QObject *parent = nullptr);
+
+    void FireBullet(int cell);
+    void ThrowGrenade(int cell);
+    void bulletTick();
+    void grenadeTick();
+    bool BulletHitCell(int cell);
+    bool GrenadeHitCell(int cell);
+
+    bool bulletFlying() const;
+    bool grenadeFlying() const;
+
+    int shotOrigin = 0;
+    int shotDir = 0;
+    int bulletStep = 0;
+    int grenadeStep = 0;
+
+private:
+    int directionOfCell(int cell) const;
+    // Shared by both flights: either the next cell to enter, or 0 when the flight ends here.
+    int nextCellOrEnd(int step) const;
+    void endFlight(QTimer &timer, int step, int sound);
+    void hitPause();
+
+    Board &m_board;
+    StatusCounters &m_counters;
+    SoundEffects &m_sounds;
+    QTimer &m_timerBullet;
+    QTimer &m_timerGrenade;
+    std::function<void(int)> m_pause;
+};
+
+} // namespace glimbo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+namespace glimbo {
+
+class Board;
+class Flights;
+class SoundEffects;
+class StatusCounters;
+
+// Key codes of the board's key-down event, as the game has always numbered them.
+namespace KeyCode {
+inline constexpr int Shift = 16, Ctrl = 17, Left = 37, Up = 38, Right = 39, Down = 40;
+}
+
+// The player's keys: the four moves, what stepping into a cell does, the shot and the throw,
+// and the focus keeping of Timer1.
+class PlayerMoves
+{
+public:
+    PlayerMoves(Board &board, StatusCounters &counters, SoundEffects &sounds, Flights &flights,
+                std::function<void()> nextLevel);
+
+    // n is the cell that has the keyboard focus.
+    void keyDown(int n, int keyCode);
+
+    void MoveLeft(int n);
+    void MoveRight(int n);
+    void MoveUp(int n);
+    void MoveDown(int n);
+    bool EnterCell(int t);
+
+    // One tick of Timer1: the keyboard focus goes back to the player's cell.
+    void focusTick();
+
+private:
+    void move(int n, int dir, bool allowed, int target);
+
+    Board &m_board;
+    StatusCounters &m_counters;
+    SoundEffects &m_sounds;
+    Flights &m_flights;
+    std::function<void()> m_nextLevel;
+};
+
+} // namespace glimbo

@@ -1,0 +1,158 @@
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace glimbo::test {
+
+namespace {
+struct CharImage
+{
+    char c;
+    TileImage image;
+};
+constexpr CharImage table[] = {
+    {'.', TileImage::None},       {'#', TileImage::Wall},        {'a', TileImage::Ammo},
+    {'p', TileImage::Pistol},     {'r', TileImage::Remains},     {'m', TileImage::Magic},
+    {'g', TileImage::Grenade},    {'x', TileImage::Blast},       {'h', TileImage::Health},
+    {'l', TileImage::Life},       {'t', TileImage::Trap},        {'d', TileImage::PaletteDoor},
+    {'[', TileImage::DoorLeft},   {']', TileImage::DoorRight},   {'^', TileImage::DoorTop},
+    {'_', TileImage::DoorBottom}, {'W', TileImage::MoveLeft},    {'E', TileImage::MoveRight},
+    {'N', TileImage::MoveUp},     {'S', TileImage::MoveDown},    {'<', TileImage::BulletLeft},
+    {'>', TileImage::BulletRight}, {'A', TileImage::BulletUp},   {'V', TileImage::BulletDown},
+};
+} // namespace
+
+TileImage imageOf(char c)
+{
+    for (const auto &e : table) {
+        if (e.c == c)
+            return e.image;
+    }
+    qFatal("no tile for '%c'", c);
+}
+
+char charOf(TileImage image)
+{
+    for (const auto &e : table) {
+        if (e.image == image)
+            return e.c;
+    }
+    return '?';
+}
+
+void paint(Board &board, int n, const char *cells)
+{
+    int start = n;
+    for (const char *c = cells; *c; ++c) {
+        if (*c == '|') {
+            start += Board::Columns;
+            n = start;
+            continue;
+        }
+        board.SetCellImage(n++, imageOf(*c));
+    }
+}
+
+QString row(const Board &board, int n, int count)
+{
+    QString s;
+    for (int i = 0; i < count; ++i)
+        s += QLatin1Char(charOf(board.CellImage(n + i)));
+    return s;
+}
+
+QStringList rows(const Board &board)
+{
+    QStringList out;
+    for (int r = 0; r < Board::Rows; ++r)
+        out << row(board, r * Board::Columns + 1, Board::Columns);
+    return out;
+}
+
+QByteArray levelBytes(const QList<int> &codes, const QByteArray &border)
+{
+    Q_ASSERT(codes.size() == Board::Cells);
+    QByteArray out;
+    for (int c : codes)
+        out += QByteArray::number(c) + "\r\n";
+    return out + border + "\r\n";
+}
+
+QByteArray simpleLevel(int player, int door, const QByteArray &border)
+{
+    QList<int> codes(Board::Cells, 2);
+    codes[player - 1] = 1;
+    if (door)
+        codes[door - 1] = 12;
+    return levelBytes(codes, border);
+}
+
+void RecordingSound::play(int clip, const QByteArray &bytes)
+{
+    clips << clip;
+    lastBytes = bytes;
+}
+
+void ScriptedPrompter::message(QWidget *, const QString &title, const QString &text)
+{
+    titles << title;
+    messages << text;
+    if (onMessage)
+        onMessage();
+}
+
+Prompter::ReplaceAnswer ScriptedPrompter::askReplace(QWidget *, const QString &fileName)
+{
+    replaceQuestions << fileName;
+    return replaceAnswers.isEmpty() ? ReplaceAnswer::Yes : replaceAnswers.takeFirst();
+}
+
+int ScriptedPrompter::runModal(QDialog &dialog)
+{
+    ++modalCount;
+    const int result = onModal(dialog);
+    dialog.done(result);
+    return result;
+}
+
+FileDialogAnswer ScriptedDialogs::run(const FileDialogRequest &request)
+{
+    requests << request;
+    return answers.isEmpty() ? FileDialogAnswer{} : answers.takeFirst();
+}
+
+ProgramFolder::ProgramFolder()
+{
+    Q_ASSERT(m_dir.isValid());
+}
+
+void ProgramFolder::write(const QString &relative, const QByteArray &bytes) const
+{
+    const QString path = file(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray ProgramFolder::read(const QString &relative) const
+{
+    QFile f(file(relative));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void ProgramFolder::addPack(const QString &name, const QStringList &levelNames,
+                            const QList<QByteArray> &levels) const
+{
+    QByteArray list;
+    for (const QString &n : levelNames)
+        list += n.toUtf8() + "\r\n";
+    write(name + QStringLiteral(".pak"), list);
+    for (int i = 0; i < levels.size(); ++i)
+        write(QStringLiteral("%1/Level%2.lev").arg(name).arg(i + 1), levels[i]);
+}
+
+} // namespace glimbo::test

@@ -1,0 +1,151 @@
+#include "board.h"
+#include "testsupport.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace glimbo;
+using namespace glimbo::test;
+
+class TestBoard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void recognition_data();
+    void recognition();
+    void paletteDoorAndTopDoorAreDifferentImages();
+    void pic1IsAReferenceThatLaterFacingDoesNotCopyIntoCells();
+    void playerCell_data();
+    void playerCell();
+    void focusCellRefusesCellsOffTheBoard();
+    void focusCellReportsAViewThatCannotFocus();
+    void neverGivenCellIsEmptyAndPic2MakesItEmptyAgain();
+    void tileCodesOfThePalette();
+};
+
+void TestBoard::recognition_data()
+{
+    QTest::addColumn<int>("image");
+    QTest::addColumn<int>("kind");
+    const auto row = [](const char *name, TileImage i, TileKind k) {
+        QTest::newRow(name) << int(i) << int(k);
+    };
+    row("no image", TileImage::None, TileKind::Empty);
+    row("wall", TileImage::Wall, TileKind::Wall);
+    row("ammo", TileImage::Ammo, TileKind::Ammo);
+    row("pistol", TileImage::Pistol, TileKind::Pistol);
+    row("remains", TileImage::Remains, TileKind::Remains);
+    row("magic", TileImage::Magic, TileKind::Magic);
+    row("grenade", TileImage::Grenade, TileKind::Grenade);
+    row("blast", TileImage::Blast, TileKind::Blast);
+    row("health", TileImage::Health, TileKind::Health);
+    row("life", TileImage::Life, TileKind::Life);
+    row("trap", TileImage::Trap, TileKind::Trap);
+    row("palette door", TileImage::PaletteDoor, TileKind::None);
+    for (int d = 0; d < 4; ++d) {
+        row(qPrintable(QStringLiteral("MovePic(%1)").arg(d)), MovePic(d), TileKind::Player);
+        row(qPrintable(QStringLiteral("DoorPic(%1)").arg(d)), DoorPic(d), TileKind::Door);
+        row(qPrintable(QStringLiteral("BulletPic(%1)").arg(d)), BulletPic(d), TileKind::None);
+    }
+}
+
+void TestBoard::recognition()
+{
+    QFETCH(int, image);
+    QFETCH(int, kind);
+    Board b;
+    b.SetCellImage(100, TileImage(image));
+    QCOMPARE(int(b.kindAt(100)), kind);
+}
+
+void TestBoard::paletteDoorAndTopDoorAreDifferentImages()
+{
+    Board b;
+    b.SetCellImage(5, TileImage::PaletteDoor);
+    b.SetCellImage(6, DoorPic(Dir::Up));
+    QVERIFY(b.CellImage(5) != b.CellImage(6));
+    QCOMPARE(b.kindAt(5), TileKind::None);
+    QCOMPARE(b.kindAt(6), TileKind::Door);
+}
+
+void TestBoard::pic1IsAReferenceThatLaterFacingDoesNotCopyIntoCells()
+{
+    Board b;
+    QSignalSpy changed(&b, &Board::cellChanged);
+    b.SetFacing(Dir::Left);
+    b.SetCellImage(40, b.Pic1());
+    QCOMPARE(b.CellImage(40), MovePic(Dir::Left));
+    QCOMPARE(b.kindAt(40), TileKind::Player);
+    QVERIFY(b.showsPic1(40));
+
+    changed.clear();
+    b.SetFacing(Dir::Down);
+    QCOMPARE(b.Pic1(), MovePic(Dir::Down));
+    QCOMPARE(b.CellImage(40), MovePic(Dir::Left));
+    QVERIFY(!b.showsPic1(40));
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestBoard::playerCell_data()
+{
+    QTest::addColumn<QList<int>>("players");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("none") << QList<int>{} << 0;
+    QTest::newRow("one") << QList<int>{200} << 200;
+    QTest::newRow("two: the lower one") << QList<int>{250, 17} << 17;
+    QTest::newRow("last cell") << QList<int>{288} << 288;
+}
+
+void TestBoard::playerCell()
+{
+    QFETCH(QList<int>, players);
+    QFETCH(int, expected);
+    Board b;
+    paint(b, 1, "d<^#");
+    for (int i = 0; i < players.size(); ++i)
+        b.SetCellImage(players[i], MovePic(i % 4));
+    QCOMPARE(b.PlayerCell(), expected);
+}
+
+void TestBoard::focusCellRefusesCellsOffTheBoard()
+{
+    Board b;
+    for (int n : {0, -1, 289, 1000})
+        QVERIFY2(!b.FocusCell(n), qPrintable(QString::number(n)));
+    QCOMPARE(b.focusedCell(), 0);
+    QVERIFY(b.FocusCell(1));
+    QVERIFY(b.FocusCell(288));
+    QCOMPARE(b.focusedCell(), 288);
+}
+
+void TestBoard::focusCellReportsAViewThatCannotFocus()
+{
+    Board b;
+    b.setFocusHandler([](int n) { return n != 7; });
+    QVERIFY(b.FocusCell(6));
+    QVERIFY(!b.FocusCell(7));
+    QCOMPARE(b.focusedCell(), 6);
+}
+
+void TestBoard::neverGivenCellIsEmptyAndPic2MakesItEmptyAgain()
+{
+    Board b;
+    QCOMPARE(b.kindAt(150), TileKind::Empty);
+    b.SetCellImage(150, TileImage::Trap);
+    b.SetCellImage(150, PaletteImage(2));
+    QCOMPARE(b.kindAt(150), TileKind::Empty);
+}
+
+void TestBoard::tileCodesOfThePalette()
+{
+    for (int code = 2; code <= 13; ++code)
+        QCOMPARE(TileCodeOf(PaletteImage(code)), code);
+    for (int d = 0; d < 4; ++d) {
+        QCOMPARE(TileCodeOf(MovePic(d)), 1);
+        QCOMPARE(TileCodeOf(DoorPic(d)), 12);
+        QCOMPARE(TileCodeOf(BulletPic(d)), 0);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestBoard)
+#include "tst_board.moc"

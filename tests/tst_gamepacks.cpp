@@ -1,0 +1,377 @@
+#include "board.h"
+#include "gamepacks.h"
+#include "levelfile.h"
+#include "statuscounters.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <memory>
+
+using namespace glimbo;
+using namespace glimbo::test;
+
+namespace {
+
+// A level told apart by where its player stands: level k has the player in cell k + 1 and a
+// door in cell 18.
+QByteArray numberedLevel(int k)
+{
+    return simpleLevel(k + 1, 18);
+}
+
+struct Fixture
+{
+    ProgramFolder dir;
+    Board board;
+    StatusCounters counters{board};
+    QTimer timer1;
+    LevelFile file{board, counters, timer1};
+    ScriptedPrompter prompter;
+    QStringList shown;
+    std::unique_ptr<GamePacks> packs;
+
+    void start()
+    {
+        packs = std::make_unique<GamePacks>(dir.path(), counters, file, timer1, prompter,
+                                            [this](const QString &t) { shown << t; });
+        packs->readPackFiles();
+        packs->RefreshGamePacks();
+    }
+    QStringList packCaptions() const
+    {
+        QStringList out;
+        for (const auto &e : packs->menuItemGP())
+            if (e.visible)
+                out << e.caption;
+        return out;
+    }
+    QStringList levelCaptions() const
+    {
+        QStringList out;
+        for (const auto &e : packs->menuItemLevel())
+            if (e.visible)
+                out << e.caption;
+        return out;
+    }
+    int playerAt() const { return board.PlayerCell(); }
+};
+
+} // namespace
+
+class TestGamePacks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void noPacksMeansAnEmptySubmenuAndNoLevels();
+    void packsAreListedByNameAndTheFirstIsMarked();
+    void packsBeyondTheMenuHaveNoEntry();
+    void levelList_data();
+    void levelList();
+    void choosingALevelResetsAndLoadsIt();
+    void doorsLeadThroughThePackToYouWon();
+    void fewerNamesThanLevelFilesStillMovesOn();
+    void repeatedNamesDoNotLoop();
+    void theMarkedPackSurvivesNewGamePresses();
+    void missingLevelIsTheEndOfThePack();
+    void brokenLevelIsReportedNotWon();
+    void doorWithNoPackLevelRunningKeepsTheKeysAlive();
+    void lastLifeRestartsTheRunningLevel();
+    void shippedPackIsPlayable();
+};
+
+void TestGamePacks::noPacksMeansAnEmptySubmenuAndNoLevels()
+{
+    Fixture f;
+    f.start();
+    f.packs->prepareNewGameMenu();
+    QVERIFY(f.packCaptions().isEmpty());
+    QVERIFY(!f.packs->sep2Visible());
+    QVERIFY(f.levelCaptions().isEmpty());
+    QVERIFY(!f.packs->sep1Visible());
+    f.counters.ResetGame();
+    f.packs->StartLevel(1);
+    QVERIFY(f.shown.isEmpty());
+    QCOMPARE(f.playerAt(), 1);
+}
+
+void TestGamePacks::packsAreListedByNameAndTheFirstIsMarked()
+{
+    Fixture f;
+    f.dir.addPack(QStringLiteral("Zeta"), {QStringLiteral("z")}, {numberedLevel(1)});
+    f.dir.addPack(QStringLiteral("Alpha"), {QStringLiteral("a")}, {numberedLevel(1)});
+    f.dir.addPack(QStringLiteral("Mid"), {QStringLiteral("m")}, {numberedLevel(1)});
+    QDir().mkpath(f.dir.file(QStringLiteral("Folder.pak"))); // a folder is no pack
+    f.dir.write(QStringLiteral("readme.txt"), "x");
+    f.start();
+    QCOMPARE(f.packCaptions(), (QStringList{"Alpha", "Mid", "Zeta"}));
+    QCOMPARE(f.packs->markedPack(), 0);
+    QVERIFY(f.packs->sep2Visible());
+}
+
+void TestGamePacks::packsBeyondTheMenuHaveNoEntry()
+{
+    Fixture f;
+    for (int i = 1; i <= 7; ++i)
+        f.dir.addPack(QStringLiteral("Pack%1").arg(i), {QStringLiteral("x")}, {});
+    f.start();
+    QCOMPARE(f.packCaptions().size(), GamePacks::PackEntries);
+    QCOMPARE(f.packCaptions().last(), QStringLiteral("Pack6"));
+}
+
+void TestGamePacks::levelList_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("CR LF") << QByteArray("One\r\nTwo\r\n") << QStringList{"One", "Two"};
+    QTest::newRow("CR only") << QByteArray("One\rTwo\r") << QStringList{"One", "Two"};
+    QTest::newRow("LF only") << QByteArray("One\nTwo\n") << QStringList{"One", "Two"};
+    QTest::newRow("last line without ending") << QByteArray("One\r\nTwo")
+                                              << QStringList{"One", "Two"};
+    QTest::newRow("empty name in between") << QByteArray("One\r\n\r\nThree\r\n")
+                                           << QStringList{"One", "", "Three"};
+    QTest::newRow("names as written") << QByteArray("&Exit\r\n<b>x</b>\r\n a \r\n")
+                                      << QStringList{"&Exit", "<b>x</b>", " a "};
+    QByteArray many;
+    QStringList first21;
+    for (int i = 1; i <= 22; ++i) {
+        many += "Level " + QByteArray::number(i) + "\r\n";
+        if (i <= 21)
+            first21 << QStringLiteral("Level %1").arg(i);
+    }
+    QTest::newRow("22 names") << many << first21;
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+}
+
+void TestGamePacks::levelList()
+{
+    QFETCH(QByteArray, list);
+    Fixture f;
+    f.dir.write(QStringLiteral("P.pak"), list);
+    f.start();
+    f.packs->prepareNewGameMenu();
+    QTEST(f.levelCaptions(), "names");
+    QCOMPARE(f.packs->sep1Visible(), !f.levelCaptions().isEmpty());
+}
+
+void TestGamePacks::choosingALevelResetsAndLoadsIt()
+{
+    Fixture f;
+    f.dir.addPack(QStringLiteral("Forest"), {"Entrance", "Maze", "Exit"},
+                  {numberedLevel(1), numberedLevel(2), numberedLevel(3)});
+    f.start();
+    f.packs->prepareNewGameMenu();
+    f.counters.setAmmo(40);
+    f.board.SetCellImage(200, TileImage::Wall);
+    f.packs->levelEntryClicked(1);
+    QCOMPARE(f.playerAt(), 3);
+    QCOMPARE(f.board.kindAt(200), TileKind::Empty);
+    QCOMPARE(f.counters.ammo(), 0.0);
+    QCOMPARE(f.counters.levelName(), QStringLiteral("Maze"));
+    QCOMPARE(f.counters.runningLevel(), 2);
+    QVERIFY(f.timer1.isActive());
+}
+
+void TestGamePacks::doorsLeadThroughThePackToYouWon()
+{
+    Fixture f;
+    f.dir.addPack(QStringLiteral("Forest"), {"Entrance", "Maze", "Exit"},
+                  {numberedLevel(1), numberedLevel(2), numberedLevel(3)});
+    f.start();
+    f.packs->prepareNewGameMenu();
+    f.packs->levelEntryClicked(0);
+    QCOMPARE(f.playerAt(), 2);
+    f.counters.setGrenades(5);
+    f.packs->NextLevel();
+    QCOMPARE(f.playerAt(), 3);
+    QCOMPARE(f.counters.levelName(), QStringLiteral("Maze"));
+    QCOMPARE(f.counters.grenades(), 0.0); // nothing carries over
+    QCOMPARE(f.counters.inputBlocked(), 0);
+    f.packs->NextLevel();
+    QCOMPARE(f.counters.levelName(), QStringLiteral("Exit"));
+    QVERIFY(f.shown.isEmpty());
+    f.packs->NextLevel();
+    QCOMPARE(f.shown, QStringList{"You won!!!"});
+    QVERIFY(!f.timer1.isActive());
+    QCOMPARE(f.counters.inputBlocked(), -1);
+    QCOMPARE(f.playerAt(), 1); // the reset board
+    QVERIFY(f.prompter.messages.isEmpty());
+}
+
+void TestGamePacks::fewerNamesThanLevelFilesStillMovesOn()
+{
+    Fixture f;
+    QList<QByteArray> levels;
+    for (int k = 1; k <= 5; ++k)
+        levels << numberedLevel(k);
+    f.dir.addPack(QStringLiteral("P"), {"a", "b", "c"}, levels);
+    f.start();
+    f.packs->prepareNewGameMenu();
+    f.packs->levelEntryClicked(2);
+    QList<int> visited{f.playerAt() - 1};
+    QStringList names{f.counters.levelName()};
+    for (int i = 0; i < 3; ++i) {
+        f.packs->NextLevel();
+        visited << f.playerAt() - 1;
+        names << f.counters.levelName();
+    }
+    QCOMPARE(visited, (QList<int>{3, 4, 5, 0}));
+    QCOMPARE(names, (QStringList{"c", "", "", ""}));
+    QCOMPARE(f.shown, QStringList{"You won!!!"});
+}
+
+void TestGamePacks::repeatedNamesDoNotLoop()
+{
+    Fixture f;
+    f.dir.addPack(QStringLiteral("P"), {"Same", "Same", "Last"},
+                  {numberedLevel(1), numberedLevel(2), numberedLevel(3)});
+    f.start();
+    f.packs->prepareNewGameMenu();
+    f.packs->levelEntryClicked(1);
+    f.packs->NextLevel();
+    QCOMPARE(f.playerAt(), 4);
+    QCOMPARE(f.counters.levelName(), QStringLiteral("Last"));
+}
+
+void TestGamePacks::theMarkedPackSurvivesNewGamePresses()
+{
+    Fixture f;
+    f.dir.addPack(QStringLiteral("A"), {"a1"}, {numberedLevel(1)});
+    f.dir.addPack(QStringLiteral("B"), {"b1", "b2"}, {numberedLevel(7), numberedLevel(8)});
+    f.start();
+    f.packs->packEntryClicked(1);
+    QCOMPARE(f.packs->markedPack(), 1);
+    f.packs->prepareNewGameMenu();
+    QCOMPARE(f.packs->markedPack(), 1);
+    QCOMPARE(f.levelCaptions(), (QStringList{"b1", "b2"}));
+    f.packs->levelEntryClicked(0);
+    QCOMPARE(f.playerAt(), 8);
+}
+
+void TestGamePacks::missingLevelIsTheEndOfThePack()
+{
+    Fixture f;
+    f.dir.addPack(QStringLiteral("P"), {"one", "two"}, {numberedLevel(1)});
+    f.start();
+    f.packs->prepareNewGameMenu();
+    f.board.SetCellImage(100, TileImage::Wall);
+    f.packs->levelEntryClicked(1);
+    QCOMPARE(f.shown, QStringList{"You won!!!"});
+    QCOMPARE(f.board.kindAt(100), TileKind::Empty);
+    QCOMPARE(f.playerAt(), 1);
+}
+
+void TestGamePacks::brokenLevelIsReportedNotWon()
+{
+    Fixture f;
+    QByteArray noPlayer = simpleLevel(2, 18);
+    noPlayer.replace("\r\n1\r\n", "\r\n2\r\n");
+    f.dir.addPack(QStringLiteral("Forest"), {"one", "two"}, {numberedLevel(1), noPlayer});
+    f.start();
+    f.packs->prepareNewGameMenu();
+    f.packs->levelEntryClicked(0);
+    bool timerDuringMessage = true;
+    f.prompter.onMessage = [&] { timerDuringMessage = f.timer1.isActive(); };
+    f.packs->NextLevel();
+    QVERIFY(f.shown.isEmpty());
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QVERIFY(f.prompter.messages[0].contains(QStringLiteral("Level 2")));
+    QVERIFY(f.prompter.messages[0].contains(QStringLiteral("\"Forest\"")));
+    QVERIFY(f.prompter.messages[0].contains(QStringLiteral("no player")));
+    QVERIFY(!timerDuringMessage);
+    QVERIFY(f.timer1.isActive());
+    QCOMPARE(f.counters.inputBlocked(), -1);
+}
+
+void TestGamePacks::doorWithNoPackLevelRunningKeepsTheKeysAlive()
+{
+    Fixture f;
+    f.dir.addPack(QStringLiteral("P"), {"one", "two"}, {numberedLevel(1), numberedLevel(2)});
+    f.start();
+    f.packs->prepareNewGameMenu();
+    QVERIFY(f.file.LoadLevelFile(f.dir.file(QStringLiteral("P/Level2.lev"))));
+    f.board.SetCellImage(100, TileImage::Wall);
+    f.timer1.stop();
+    f.packs->NextLevel();
+    QCOMPARE(f.counters.inputBlocked(), 0);
+    QVERIFY(f.timer1.isActive());
+    QCOMPARE(f.board.kindAt(100), TileKind::Wall);
+    QVERIFY(f.shown.isEmpty());
+}
+
+void TestGamePacks::lastLifeRestartsTheRunningLevel()
+{
+    Fixture f;
+    f.dir.addPack(QStringLiteral("P"), {"one", "two", "three"},
+                  {numberedLevel(1), numberedLevel(2), numberedLevel(3)});
+    f.start();
+    f.packs->prepareNewGameMenu();
+    f.packs->levelEntryClicked(1);
+    f.board.SetCellImage(100, TileImage::Wall);
+    f.counters.setLives(1);
+    f.counters.setHealth(0);
+    QCOMPARE(f.playerAt(), 3);
+    QCOMPARE(f.board.kindAt(100), TileKind::Empty);
+    QCOMPARE(f.counters.levelName(), QStringLiteral("two"));
+    QCOMPARE(f.counters.lives(), 3.0);
+    QCOMPARE(f.counters.health(), 100.0);
+    QCOMPARE(f.counters.status(), QStringLiteral("You are dead!"));
+}
+
+void TestGamePacks::shippedPackIsPlayable()
+{
+    Fixture f;
+    const QDir game(QStringLiteral(GLIMBO_GAME_DIR));
+    const QStringList lists = game.entryList({QStringLiteral("*.pak")}, QDir::Files);
+    QVERIFY2(!lists.isEmpty(), "no game pack beside the game");
+    QSet<int> codesSeen;
+    for (const QString &list : lists) {
+        const QString pack = list.chopped(4);
+        const QStringList levels = QDir(game.filePath(pack)).entryList({QStringLiteral("Level*.lev")});
+        QVERIFY2(levels.size() >= 8, qPrintable(pack));
+        for (int k = 1; k <= levels.size(); ++k) {
+            const QString path = game.filePath(QStringLiteral("%1/Level%2.lev").arg(pack).arg(k));
+            f.counters.ResetGame();
+            QCOMPARE(f.file.loadLevel(path), LevelLoad::Ok);
+            QFile raw(path);
+            QVERIFY(raw.open(QIODevice::ReadOnly));
+            const QList<QByteArray> lines = raw.readAll().split('\n');
+            for (int n = 0; n < Board::Cells; ++n)
+                codesSeen.insert(lines[n].trimmed().toInt());
+
+            int players = 0;
+            for (int n = 1; n <= Board::Cells; ++n)
+                players += f.board.kindAt(n) == TileKind::Player;
+            QVERIFY2(players == 1, qPrintable(path));
+
+            // A door can be reached over cells that are not walls.
+            QList<bool> seen(Board::Cells + 1, false);
+            std::deque<int> queue{f.board.PlayerCell()};
+            seen[queue.front()] = true;
+            bool door = false;
+            while (!queue.empty() && !door) {
+                const int n = queue.front();
+                queue.pop_front();
+                const int c = Board::columnOf(n);
+                for (int m : {c > 0 ? n - 1 : 0, c < 17 ? n + 1 : 0, n - 18, n + 18}) {
+                    if (!Board::onBoard(m) || seen[m] || f.board.kindAt(m) == TileKind::Wall)
+                        continue;
+                    seen[m] = true;
+                    if (f.board.kindAt(m) == TileKind::Door)
+                        door = true;
+                    queue.push_back(m);
+                }
+            }
+            QVERIFY2(door, qPrintable(path + QStringLiteral(": no door within reach")));
+        }
+    }
+    for (int code = 1; code <= 13; ++code)
+        QVERIFY2(codesSeen.contains(code), qPrintable(QStringLiteral("code %1 unused").arg(code)));
+}
+
+QTEST_GUILESS_MAIN(TestGamePacks)
+#include "tst_gamepacks.moc"
