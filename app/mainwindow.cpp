@@ -121,12 +121,8 @@ MainWindow::MainWindow(GameSeams seams, QWidget *parent)
         m_ownSound = std::make_unique<QtSoundOutput>();
         m_seams.sound = m_ownSound.get();
     }
-    if (!m_seams.pause) {
-        m_seams.pause = [this](int ms) {
-            boardView->flushPending();
-            QThread::msleep(ms);
-        };
-    }
+    if (!m_seams.sleep)
+        m_seams.sleep = [](int ms) { QThread::msleep(ms); };
     m_prompter = m_seams.prompter;
 
     Timer1.setInterval(100);
@@ -134,8 +130,13 @@ MainWindow::MainWindow(GameSeams seams, QWidget *parent)
     TimerGrenade.setInterval(FlightTickMs);
 
     m_sounds = std::make_unique<SoundEffects>(*m_seams.sound);
+    // Cell changes are painted together later, except right before a pause: the player must
+    // see the blast or the remains while the game stands still.
     m_flights = std::make_unique<Flights>(board, counters, *m_sounds, TimerBullet, TimerGrenade,
-                                          m_seams.pause);
+                                          [this](int ms) {
+                                              boardView->flushPending();
+                                              m_seams.sleep(ms);
+                                          });
     m_moves = std::make_unique<PlayerMoves>(board, counters, *m_sounds, *m_flights,
                                             [this] { m_packs->NextLevel(); });
     m_levelFile = std::make_unique<LevelFile>(board, counters, Timer1);

@@ -46,7 +46,8 @@ struct GameSeams
     Prompter *prompter = nullptr;
     FileDialogBackend *fileDialogs = nullptr;
     SoundOutput *sound = nullptr;
-    std::function<void(int ms)> pause;
+    // Blocks the event thread while a blast is on show; the board is painted before it.
+    std::function<void(int ms)> sleep;
     RandomObjects::DrawSource draws;
 };
 

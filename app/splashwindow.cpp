@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace glimbo {
@@ -41,15 +42,13 @@ SplashWindow::SplashWindow(QWidget *parent)
 
     Label1 = new QLabel(this);
     Label1->setGeometry(look::rect(120, 120, 7335, 3135));
-    Label1->setFrameShape(QFrame::Box);
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setFont(look::font(look::Mono, 9.75, false));
-    Label1->setAutoFillBackground(true);
-    QPalette pal = Label1->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, QColor(128, 128, 0));
-    Label1->setPalette(pal);
+    // Olive text on white in a black single-line frame.
+    Label1->setStyleSheet(QStringLiteral(
+        "QLabel { background: white; color: rgb(128, 128, 0); border: 1px solid black; "
+        "padding: 2px; }"));
     // A label shows CR LF as one line break.
     Label1->setText(bannerText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
@@ -62,6 +61,13 @@ SplashWindow::SplashWindow(QWidget *parent)
     Timer1->setInterval(8000);
     connect(Timer1, &QTimer::timeout, this, &SplashWindow::tick);
     Timer1->start();
+}
+
+void SplashWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
 }
 
 void SplashWindow::tick()

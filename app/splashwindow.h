@@ -27,6 +27,9 @@ public:
 signals:
     void closed(); // the splash is gone: time for the main window
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void closeSplash();
     bool m_done = false;

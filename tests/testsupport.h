@@ -70,8 +70,8 @@ public:
     FileDialogAnswer run(const FileDialogRequest &request) override;
     QList<FileDialogRequest> requests;
     QList<FileDialogAnswer> answers; // taken in order; cancel once they run out
-    void choose(const QStringList &paths) { answers.append({true, paths}); }
-    void cancel() { answers.append({false, {}}); }
+    void choose(const QStringList &paths) { answers.append(FileDialogAnswer{true, paths}); }
+    void cancel() { answers.append(FileDialogAnswer{}); }
 };
 
 // A program folder in a temporary place, with game packs in it.

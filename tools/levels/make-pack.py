@@ -128,7 +128,7 @@ def read_map(path):
     for r, row in enumerate(rows[:ROWS]):
         if len(row) != COLUMNS:
             errors.append(f"row {r} has {len(row)} characters, it needs {COLUMNS}")
-        for c, ch in enumerate(row[:COLUMNS].ljust(COLUMNS, "?")):
+        for c, ch in enumerate(row[:COLUMNS].ljust(COLUMNS, ".")):
             if ch not in LEGEND:
                 errors.append(f"row {r} column {c}: {ch!r} is not in the legend")
                 codes.append(LEGEND["."])

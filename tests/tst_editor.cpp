@@ -1,0 +1,462 @@
+#include "board.h"
+#include "editorcommands.h"
+#include "filechoosers.h"
+#include "filedialogservice.h"
+#include "leveleditor.h"
+#include "levelfile.h"
+#include "packinstaller.h"
+#include "randomobjects.h"
+#include "statuscounters.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+
+using namespace glimbo;
+using namespace glimbo::test;
+
+namespace {
+
+struct Fixture
+{
+    ProgramFolder dir;
+    Board board;
+    StatusCounters counters{board};
+    QTimer timer1;
+    LevelFile file{board, counters, timer1};
+    ScriptedDialogs dialogs;
+    FileDialogService service{dialogs};
+    FileChoosers choosers{service, dir.path()};
+    ScriptedPrompter prompter;
+    LevelEditor editor{board};
+    EditorCommands commands{board, counters, file, choosers, timer1, prompter};
+    PackInstaller installer{dir.path(), choosers, timer1, prompter};
+
+    Fixture()
+    {
+        counters.ResetGame();
+        timer1.start();
+    }
+    void answer(const QStringList &paths)
+    {
+        dialogs.choose(paths);
+    }
+};
+
+// The draws of one press: each list is consumed in order.
+RandomObjects::DrawSource drawsFrom(QList<double> values)
+{
+    return [values] {
+        auto queue = std::make_shared<std::deque<double>>(values.begin(), values.end());
+        return [queue] {
+            const double v = queue->empty() ? 0.0 : queue->front();
+            if (!queue->empty())
+                queue->pop_front();
+            return v;
+        };
+    };
+}
+
+double drawFor(int cell)
+{
+    return (cell - 1 + 0.5) / Board::Cells;
+}
+
+} // namespace
+
+class TestEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void painting_data();
+    void painting();
+    void paintingFocusesTheFirstCellShowingPic1();
+    void paintingThePlayerUsesTheCurrentFacing();
+    void newClearsTheLevel();
+    void newThenSaveWritesTheEmptyLevel();
+    void saveNames_data();
+    void saveNames();
+    void saveTurnsThePlayerInCellOneToFaceRight();
+    void cancelledCommandsChangeNothing();
+    void failedSaveIsReported();
+    void loadReadsOverThePaintedBoard();
+    void borderPictureGoesToEveryPiece();
+    void randomObjects_data();
+    void randomObjects();
+    void installCopiesThePackBesideTheProgram();
+    void installAgainAsksBeforeReplacing_data();
+    void installAgainAsksBeforeReplacing();
+    void installRefusesNamesThatLeaveThePackFolder_data();
+    void installRefusesNamesThatLeaveThePackFolder();
+    void installWithoutLevelsStillCopiesTheList();
+    void failedCopiesAreToldAndTheRestGoesOn();
+};
+
+void TestEditor::painting_data()
+{
+    QTest::addColumn<int>("tile");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<char>("before");
+    QTest::addColumn<char>("after");
+    QTest::newRow("nothing selected") << 0 << 50 << '.' << '.';
+    QTest::newRow("wall") << 3 << 50 << '.' << '#';
+    QTest::newRow("over an item") << 13 << 50 << 'a' << 't';
+    QTest::newRow("empty over a wall") << 2 << 50 << '#' << '.';
+    QTest::newRow("door, top-left corner") << 12 << 1 << '.' << '[';
+    QTest::newRow("door, bottom-left corner") << 12 << 271 << '.' << '[';
+    QTest::newRow("door, top-right corner") << 12 << 18 << '.' << ']';
+    QTest::newRow("door, bottom-right corner") << 12 << 288 << '.' << ']';
+    QTest::newRow("door, top row") << 12 << 10 << '.' << '^';
+    QTest::newRow("door, bottom row") << 12 << 280 << '.' << '_';
+    QTest::newRow("door, left column") << 12 << 37 << '#' << '[';
+    QTest::newRow("door, right column") << 12 << 54 << 'a' << ']';
+    QTest::newRow("door inside, empty cell") << 12 << 100 << '.' << 'd';
+    QTest::newRow("door inside over a wall") << 12 << 100 << '#' << '#';
+}
+
+void TestEditor::painting()
+{
+    QFETCH(int, tile);
+    QFETCH(int, cell);
+    QFETCH(char, before);
+    QFETCH(char, after);
+    Fixture f;
+    const char b[] = {before, 0};
+    paint(f.board, cell, b);
+    f.editor.selectTile(tile);
+    f.editor.PaintCell(cell);
+    f.editor.PaintCell(cell); // down, up and click: the runs after the first change nothing
+    QCOMPARE(row(f.board, cell, 1), QString(QLatin1Char(after)));
+}
+
+void TestEditor::paintingFocusesTheFirstCellShowingPic1()
+{
+    Fixture f;
+    f.editor.selectTile(1);
+    f.editor.PaintCell(200);
+    f.editor.PaintCell(90);
+    QCOMPARE(f.board.kindAt(1), TileKind::Player);
+    QCOMPARE(f.board.kindAt(90), TileKind::Player);
+    QCOMPARE(f.board.kindAt(200), TileKind::Player);
+    QCOMPARE(f.board.focusedCell(), 1);
+    // Painting over the first player moves the focus to the next cell showing Pic1.
+    f.editor.selectTile(3);
+    f.editor.PaintCell(1);
+    QCOMPARE(f.board.focusedCell(), 90);
+    // With nothing selected a click only gives the focus back.
+    f.board.FocusCell(5);
+    f.editor.selectTile(0);
+    f.editor.PaintCell(7);
+    QCOMPARE(f.board.kindAt(7), TileKind::Empty);
+    QCOMPARE(f.board.focusedCell(), 90);
+}
+
+void TestEditor::paintingThePlayerUsesTheCurrentFacing()
+{
+    Fixture f;
+    f.board.SetFacing(Dir::Left);
+    f.editor.selectTile(1);
+    f.editor.PaintCell(40);
+    QCOMPARE(f.board.CellImage(40), MovePic(Dir::Left));
+    // Cell 1 shows the old facing, not Pic1: the focus goes to the new player.
+    QCOMPARE(f.board.focusedCell(), 40);
+}
+
+void TestEditor::newClearsTheLevel()
+{
+    Fixture f;
+    paint(f.board, 1, "##tta");
+    f.board.SetFacing(Dir::Down);
+    f.board.setBorderPath(QStringLiteral("/x.bmp"));
+    QImage picture(2, 2, QImage::Format_RGB32);
+    f.board.setBorderPicture(picture);
+    f.counters.setAmmo(9);
+    f.board.FocusCell(3);
+    f.editor.newLevel();
+    QCOMPARE(row(f.board, 1, 5), QStringLiteral("E...."));
+    QCOMPARE(f.board.Pic1(), MovePic(Dir::Right));
+    QCOMPARE(f.editor.selectedTile(), 3);
+    QVERIFY(f.board.borderPath().isEmpty());
+    QVERIFY(f.board.borderPicture().isNull());
+    QCOMPARE(f.counters.ammo(), 9.0);
+    QCOMPARE(f.board.focusedCell(), 3);
+    // Right after New a click paints a wall.
+    f.editor.PaintCell(20);
+    QCOMPARE(f.board.kindAt(20), TileKind::Wall);
+}
+
+void TestEditor::newThenSaveWritesTheEmptyLevel()
+{
+    Fixture f;
+    paint(f.board, 30, "ttt");
+    f.editor.newLevel();
+    f.answer({f.dir.file(QStringLiteral("fresh"))});
+    f.commands.save();
+    const QByteArray saved = f.dir.read(QStringLiteral("fresh.lev"));
+    QCOMPARE(saved.size(), 866);
+    QCOMPARE(saved, simpleLevel(1, 0));
+}
+
+void TestEditor::saveNames_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("typed without extension") << QStringLiteral("hall") << QStringLiteral("hall.lev");
+    QTest::newRow("existing hall.lev is replaced, not doubled") << QStringLiteral("hall.lev") << QStringLiteral("hall.lev");
+    QTest::newRow("capital extension") << QStringLiteral("HALL.LEV") << QStringLiteral("HALL.LEV");
+    QTest::newRow("other extension") << QStringLiteral("hall.txt") << QStringLiteral("hall.txt.lev");
+}
+
+void TestEditor::saveNames()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    Fixture f;
+    f.dir.write(QStringLiteral("hall.lev"), "old");
+    f.answer({f.dir.file(chosen)});
+    f.commands.save();
+    QCOMPARE(f.dir.read(written), f.file.levelBytes());
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files).size(), written == "hall.lev" ? 1 : 2);
+    QVERIFY(f.prompter.messages.isEmpty());
+}
+
+void TestEditor::saveTurnsThePlayerInCellOneToFaceRight()
+{
+    Fixture f;
+    f.board.SetFacing(Dir::Left);
+    f.board.SetCellImage(1, f.board.Pic1());
+    f.commands.save(); // cancelled, but the player is turned all the same
+    QCOMPARE(f.board.CellImage(1), MovePic(Dir::Right));
+    // A cell 1 that shows another facing than Pic1 keeps it.
+    f.board.SetCellImage(1, MovePic(Dir::Up));
+    f.commands.save();
+    QCOMPARE(f.board.CellImage(1), MovePic(Dir::Up));
+}
+
+void TestEditor::cancelledCommandsChangeNothing()
+{
+    Fixture f;
+    paint(f.board, 2, "#a");
+    f.board.setBorderPath(QStringLiteral("/keep.bmp"));
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    f.board.setBorderPicture(picture);
+    const QStringList before = rows(f.board);
+    f.commands.save();
+    f.commands.load();
+    f.commands.chooseBorder();
+    QCOMPARE(rows(f.board), before);
+    QCOMPARE(f.board.borderPath(), QStringLiteral("/keep.bmp"));
+    QCOMPARE(f.board.borderPicture(), picture);
+    QVERIFY(QDir(f.dir.path()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(f.dialogs.requests.size(), 3);
+    QVERIFY(f.timer1.isActive());
+}
+
+void TestEditor::failedSaveIsReported()
+{
+    Fixture f;
+    f.answer({f.dir.file(QStringLiteral("no/such/folder/x.lev"))});
+    f.commands.save();
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QVERIFY(f.prompter.messages[0].contains(QStringLiteral("x.lev")));
+    QVERIFY(f.timer1.isActive());
+}
+
+void TestEditor::loadReadsOverThePaintedBoard()
+{
+    Fixture f;
+    QByteArray level = simpleLevel(40, 18);
+    // Line 2 holds no tile code: cell 2 keeps what the editor painted there.
+    level.replace(3, 3, "x\r\n");
+    f.dir.write(QStringLiteral("a.lev"), level);
+    paint(f.board, 2, "tt");
+    f.counters.setAmmo(12);
+    f.counters.setRunningLevel(3);
+    f.timer1.stop();
+    f.answer({f.dir.file(QStringLiteral("a.lev"))});
+    f.commands.load();
+    QCOMPARE(row(f.board, 1, 3), QStringLiteral(".t."));
+    QCOMPARE(f.board.kindAt(40), TileKind::Player);
+    QCOMPARE(f.counters.ammo(), 12.0);
+    QCOMPARE(f.counters.runningLevel(), 0); // the door of an editor's level leads nowhere
+    QVERIFY(f.timer1.isActive());
+}
+
+void TestEditor::borderPictureGoesToEveryPiece()
+{
+    Fixture f;
+    QImage picture(10, 4, QImage::Format_RGB32);
+    picture.fill(Qt::darkYellow);
+    QVERIFY(picture.save(f.dir.file(QStringLiteral("wood.gif")), "GIF") ||
+            picture.save(f.dir.file(QStringLiteral("wood.gif")), "BMP"));
+    f.answer({f.dir.file(QStringLiteral("wood.gif"))});
+    f.commands.chooseBorder();
+    QCOMPARE(f.board.borderPicture().size(), QSize(10, 4));
+    QCOMPARE(f.board.borderPath(), f.dir.file(QStringLiteral("wood.gif")));
+    // A file that is no picture leaves the border, but its path is taken.
+    f.dir.write(QStringLiteral("notes.bmp"), "text");
+    f.answer({f.dir.file(QStringLiteral("notes.bmp"))});
+    f.commands.chooseBorder();
+    QCOMPARE(f.board.borderPicture().size(), QSize(10, 4));
+    QCOMPARE(f.board.borderPath(), f.dir.file(QStringLiteral("notes.bmp")));
+}
+
+void TestEditor::randomObjects_data()
+{
+    QTest::addColumn<QString>("board"); // the first 18 cells before the press
+    QTest::addColumn<QList<int>>("cells"); // cells drawn, seven a pass
+    QTest::addColumn<QString>("after");
+    QTest::newRow("one pass, all free")
+        << QStringLiteral("..................") << QList<int>{1, 2, 3, 4, 5, 6, 7} << QStringLiteral("mglhtap...........");
+    QTest::newRow("shared cell goes to the lower position")
+        << QStringLiteral("..................") << QList<int>{9, 9, 3, 4, 5, 6, 7} << QStringLiteral("..lhtap.m.........");
+    QTest::newRow("nothing is replaced")
+        << QStringLiteral("E#[a..............") << QList<int>{1, 2, 3, 4, 5, 6, 7} << QStringLiteral("E#[atap...........");
+    QTest::newRow("three passes, at most 21")
+        << QStringLiteral("..................")
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 1, 2, 3}
+        << QStringLiteral("mglhtapmglhtapmglh");
+}
+
+void TestEditor::randomObjects()
+{
+    QFETCH(QString, board);
+    QFETCH(QList<int>, cells);
+    Fixture f;
+    f.board.SetCellImage(1, TileImage::None);
+    paint(f.board, 1, board.toLatin1().constData());
+    QList<double> draws;
+    for (int c : cells)
+        draws << drawFor(c);
+    RandomObjects random(f.board, drawsFrom(draws));
+    random.PlaceRandomObjects(cells.size() > 7 ? 3 : 1);
+    QTEST(row(f.board, 1, 18), "after");
+    QCOMPARE(row(f.board, 19, 18), QString(18, QLatin1Char('.')));
+}
+
+void TestEditor::installCopiesThePackBesideTheProgram()
+{
+    Fixture f;
+    ProgramFolder source;
+    source.write(QStringLiteral("Desert2.pak"), "Dunes\r\nOasis\r\n");
+    source.write(QStringLiteral("Level1.lev"), simpleLevel(2, 18));
+    source.write(QStringLiteral("Level2.lev"), simpleLevel(3, 18));
+    source.write(QStringLiteral("Other.lev"), "x");
+    QDir().mkpath(source.file(QStringLiteral("Folder.lev"))); // only files are copied
+    f.timer1.stop();
+    f.answer({source.file(QStringLiteral("Desert2.pak"))});
+    f.installer.install();
+    QCOMPARE(QDir(f.dir.file(QStringLiteral("Desert2"))).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+             (QStringList{"Level1.lev", "Level2.lev", "Other.lev"}));
+    QCOMPARE(f.dir.read(QStringLiteral("Desert2/Level2.lev")), simpleLevel(3, 18));
+    QCOMPARE(f.dir.read(QStringLiteral("Desert2.pak")), QByteArray("Dunes\r\nOasis\r\n"));
+    QVERIFY(f.prompter.messages.isEmpty());
+    QVERIFY(f.prompter.replaceQuestions.isEmpty());
+    QVERIFY(f.timer1.isActive());
+}
+
+void TestEditor::installAgainAsksBeforeReplacing_data()
+{
+    using A = Prompter::ReplaceAnswer;
+    QTest::addColumn<QList<A>>("answers");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("replaced"); // of Level1.lev, Level2.lev, P.pak
+    QTest::newRow("yes, yes, yes") << QList<A>{A::Yes, A::Yes, A::Yes}
+                                   << QStringList{"Level1.lev", "Level2.lev", "P.pak"}
+                                   << QStringList{"Level1.lev", "Level2.lev", "P.pak"};
+    QTest::newRow("yes to all, then the list is asked") << QList<A>{A::YesToAll, A::No}
+                                   << QStringList{"Level1.lev", "P.pak"}
+                                   << QStringList{"Level1.lev", "Level2.lev"};
+    QTest::newRow("no, yes, no") << QList<A>{A::No, A::Yes, A::No}
+                                 << QStringList{"Level1.lev", "Level2.lev", "P.pak"}
+                                 << QStringList{"Level2.lev"};
+    QTest::newRow("cancel ends the level copy only") << QList<A>{A::Cancel, A::Yes}
+                                   << QStringList{"Level1.lev", "P.pak"}
+                                   << QStringList{"P.pak"};
+}
+
+void TestEditor::installAgainAsksBeforeReplacing()
+{
+    QFETCH(QList<Prompter::ReplaceAnswer>, answers);
+    QFETCH(QStringList, replaced);
+    Fixture f;
+    ProgramFolder source;
+    source.write(QStringLiteral("P.pak"), "new list");
+    source.write(QStringLiteral("Level1.lev"), "new 1");
+    source.write(QStringLiteral("Level2.lev"), "new 2");
+    f.dir.write(QStringLiteral("P.pak"), "old list");
+    f.dir.write(QStringLiteral("P/Level1.lev"), "old 1");
+    f.dir.write(QStringLiteral("P/Level2.lev"), "old 2");
+    f.prompter.replaceAnswers = answers;
+    f.answer({source.file(QStringLiteral("P.pak"))});
+    f.installer.install();
+    QTEST(f.prompter.replaceQuestions, "asked");
+    const QStringList files{"P/Level1.lev", "P/Level2.lev", "P.pak"};
+    for (const QString &file : files) {
+        const bool isNew = f.dir.read(file).startsWith("new");
+        QCOMPARE(isNew, replaced.contains(file.section(QLatin1Char('/'), -1)));
+    }
+    QVERIFY(f.timer1.isActive());
+}
+
+void TestEditor::installRefusesNamesThatLeaveThePackFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty name") << QStringLiteral(".pak");
+    QTest::newRow("dot") << QStringLiteral("..pak");
+    QTest::newRow("dot dot") << QStringLiteral("...pak");
+}
+
+void TestEditor::installRefusesNamesThatLeaveThePackFolder()
+{
+    QFETCH(QString, name);
+    Fixture f;
+    ProgramFolder source;
+    source.write(name, "list");
+    source.write(QStringLiteral("Level1.lev"), "level");
+    f.answer({source.file(name)});
+    f.installer.install();
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QVERIFY(!QFile::exists(f.dir.file(QStringLiteral("Level1.lev"))));
+    QVERIFY(!QFile::exists(f.dir.file(name)));
+    QDir parent(f.dir.path());
+    parent.cdUp();
+    QVERIFY(!QFile::exists(parent.filePath(QStringLiteral("Level1.lev"))));
+    QVERIFY(f.timer1.isActive());
+}
+
+void TestEditor::installWithoutLevelsStillCopiesTheList()
+{
+    Fixture f;
+    ProgramFolder source;
+    source.write(QStringLiteral("Lonely.pak"), "one\r\n");
+    f.answer({source.file(QStringLiteral("Lonely.pak"))});
+    f.installer.install();
+    QVERIFY(QFileInfo(f.dir.file(QStringLiteral("Lonely"))).isDir());
+    QCOMPARE(f.dir.read(QStringLiteral("Lonely.pak")), QByteArray("one\r\n"));
+}
+
+void TestEditor::failedCopiesAreToldAndTheRestGoesOn()
+{
+    Fixture f;
+    ProgramFolder source;
+    source.write(QStringLiteral("P.pak"), "list");
+    source.write(QStringLiteral("Level1.lev"), "one");
+    source.write(QStringLiteral("Level2.lev"), "two");
+    QDir().mkpath(f.dir.file(QStringLiteral("P/Level1.lev"))); // a folder in the way
+    f.answer({source.file(QStringLiteral("P.pak"))});
+    f.installer.install();
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QVERIFY(f.prompter.messages[0].contains(QStringLiteral("Level1.lev")));
+    QCOMPARE(f.dir.read(QStringLiteral("P/Level2.lev")), QByteArray("two"));
+    QCOMPARE(f.dir.read(QStringLiteral("P.pak")), QByteArray("list"));
+}
+
+QTEST_MAIN(TestEditor)
+#include "tst_editor.moc"

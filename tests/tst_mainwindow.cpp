@@ -1,0 +1,472 @@
+#include "boardview.h"
+#include "cheatwindow.h"
+#include "helpwindow.h"
+#include "mainwindow.h"
+#include "messagewindow.h"
+#include "palettebutton.h"
+#include "pressbutton.h"
+#include "splashwindow.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace glimbo;
+using namespace glimbo::test;
+
+namespace {
+
+struct Fixture
+{
+    ProgramFolder dir;
+    ScriptedPrompter prompter;
+    ScriptedDialogs dialogs;
+    RecordingSound sound;
+    std::function<void(int)> onPause = [](int) {};
+    std::unique_ptr<MainWindow> window;
+
+    MainWindow &make()
+    {
+        GameSeams seams;
+        seams.programFolder = dir.path();
+        seams.prompter = &prompter;
+        seams.fileDialogs = &dialogs;
+        seams.sound = &sound;
+        seams.sleep = [this](int ms) { onPause(ms); };
+        window = std::make_unique<MainWindow>(seams);
+        return *window;
+    }
+};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startUpState();
+    void boardGeometry();
+    void windowHoldsEveryControlAndCannotBeResized();
+    void fontsAreTheLiberationFaces();
+    void buttonsActOnAnyMousePressAndNotFromTheKeyboard();
+    void helpWindowRestartsTimer1HoweverItCloses();
+    void cheatWindowIsFreshAndOnlyOkRestartsTimer1();
+    void messageWindowClosesItselfOncePerShowing();
+    void splashClosesOnceByButtonOrTimer();
+    void editModeWarnsOnEverySwitch();
+    void paletteShowsTheSelectedPicture();
+    void newGameMenuOpensAtTheButtonAndStartsALevel();
+    void namesAreShownAsPlainText();
+    void keysOnACellMoveThePlayer();
+    void focusTimerTakesTheFocusBackButLeavesTheBorderField();
+    void blastIsPaintedBeforeThePause();
+};
+
+void TestMainWindow::startUpState()
+{
+    Fixture f;
+    MainWindow &w = f.make();
+    QCOMPARE(w.board.CellImage(1), MovePic(Dir::Right));
+    QCOMPARE(w.board.Pic1(), MovePic(Dir::Right));
+    for (int n = 2; n <= Board::Cells; ++n)
+        QVERIFY(w.board.CellImage(n) == TileImage::None);
+    for (QLineEdit *c : {w.lblHealth, w.lblAmmo, w.lblLive, w.lblGrenade, w.lblMagic}) {
+        QCOMPARE(c->text(), QStringLiteral("0"));
+        QVERIFY(c->isReadOnly());
+    }
+    QVERIFY(!w.optPistol->isChecked());
+    QVERIFY(w.lblLevel->text().isEmpty());
+    QVERIFY(w.lblStatus->text().isEmpty());
+    QVERIFY(w.Timer1.isActive());
+    QCOMPARE(w.Timer1.interval(), 100);
+    QVERIFY(!w.TimerBullet.isActive());
+    QVERIFY(!w.TimerGrenade.isActive());
+    QCOMPARE(w.editor().selectedTile(), 0);
+    QCOMPARE(w.counters.inputBlocked(), 0);
+    QCOMPARE(w.sounds().sndAmmo, qint16(101));
+    QCOMPARE(w.sounds().sndWeapon, qint16(110));
+    QVERIFY(w.Option1[0]->isChecked());
+    QVERIFY(!w.Frame1->isVisibleTo(&w));
+    QVERIFY(w.Frame2->isVisibleTo(&w));
+    QVERIFY(!w.Frame3->isVisibleTo(&w));
+    QVERIFY(w.templateCell);
+    // The pop-up has its structure, nothing listed in an empty program folder.
+    QCOMPARE(w.GamePack->title(), QStringLiteral("Game Pack"));
+    QCOMPARE(w.SGP->text(), QStringLiteral("Select a Game Pack"));
+    QVERIFY(!w.sep1->isVisible() && !w.sep2->isVisible());
+    for (QAction *a : w.menuItemGP)
+        QVERIFY(!a->isVisible());
+    for (QAction *a : w.menuItemLevel)
+        QVERIFY(!a->isVisible());
+    // The pistol box shows the flag, whatever the user clicks.
+    w.optPistol->click();
+    QVERIFY(!w.optPistol->isChecked());
+}
+
+void TestMainWindow::boardGeometry()
+{
+    Fixture f;
+    MainWindow &w = f.make();
+    const auto inWindow = [&](QWidget *c) { return QRect(c->mapTo(&w, QPoint(0, 0)), c->size()); };
+    QCOMPARE(inWindow(w.boardView->cell(1)), QRect(16, 40, 33, 33));
+    QCOMPARE(inWindow(w.boardView->cell(2)), QRect(48, 40, 33, 33)); // one-pixel overlap
+    QCOMPARE(inWindow(w.boardView->cell(18)), QRect(560, 40, 33, 41));
+    QCOMPARE(inWindow(w.boardView->cell(19)), QRect(16, 72, 33, 33));
+    QCOMPARE(inWindow(w.boardView->cell(288)), QRect(560, 520, 33, 33));
+    QCOMPARE(inWindow(w.boardView->borderPiece(0)), QRect(8, 32, 41, 9));
+    QCOMPARE(inWindow(w.boardView->borderPiece(17)), QRect(560, 32, 33, 9));
+    QCOMPARE(inWindow(w.boardView->borderPiece(18)), QRect(592, 32, 9, 41));
+    QCOMPARE(inWindow(w.boardView->borderPiece(32)), QRect(592, 488, 9, 33));
+    QCOMPARE(inWindow(w.boardView->borderPiece(33)), QRect(584, 520, 17, 33));
+    QCOMPARE(inWindow(w.boardView->borderPiece(50)), QRect(528, 552, 33, 9));
+    QCOMPARE(inWindow(w.boardView->borderPiece(51)), QRect(560, 552, 41, 9));
+    QCOMPARE(inWindow(w.boardView->borderPiece(66)), QRect(8, 488, 9, 33));
+    QCOMPARE(inWindow(w.boardView->borderPiece(67)), QRect(8, 520, 9, 41));
+    // Border pieces lie beneath the cells.
+    const QObjectList &children = w.boardView->children();
+    QVERIFY(children.indexOf(w.boardView->borderPiece(67)) < children.indexOf(w.boardView->cell(1)));
+}
+
+void TestMainWindow::windowHoldsEveryControlAndCannotBeResized()
+{
+    Fixture f;
+    MainWindow &w = f.make();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Glimbo like Game"));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    const QRect client = w.rect();
+    for (QWidget *c : w.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (c->isWindow())
+            continue;
+        QVERIFY2(client.contains(c->geometry()), qPrintable(c->metaObject()->className()));
+    }
+    struct Expect
+    {
+        QWidget *control;
+        QRect rect;
+        QString text;
+    };
+    const QList<Expect> expected{
+        {w.lblLevel, QRect(16, 8, 577, 25), {}},
+        {w.Frame2, QRect(608, 8, 177, 321), QStringLiteral("Game")},
+        {w.Frame1, QRect(608, 8, 177, 321), QStringLiteral("Edit Mode")},
+        {w.Option1[0], QRect(608, 336, 177, 25), QStringLiteral("Game Mode")},
+        {w.Option1[1], QRect(608, 368, 177, 25), QStringLiteral("Edit Mode")},
+        {w.Command9, QRect(608, 408, 177, 25), QStringLiteral("Cheat")},
+        {w.Command5, QRect(608, 440, 177, 25), QStringLiteral("Help")},
+        {w.Command8, QRect(608, 472, 177, 25), QStringLiteral("Install Game Pack")},
+        {w.Command7, QRect(608, 504, 177, 25), QStringLiteral("Random Objects")},
+        {w.Command6, QRect(8, 272, 161, 41), QStringLiteral("New Game")},
+        {w.lblStatus, QRect(8, 232, 161, 33), {}},
+        {w.lblHealth, QRect(72, 32, 89, 25), {}},
+        {w.lblAmmo, QRect(96, 72, 65, 25), {}},
+        {w.Command1, QRect(8, 272, 161, 41), QStringLiteral("Save")},
+        {w.Command2, QRect(8, 224, 161, 41), QStringLiteral("Load")},
+        {w.Command4, QRect(8, 176, 161, 41), QStringLiteral("New")},
+        {w.Command3, QRect(152, 152, 17, 19), QStringLiteral("...")},
+        {w.Text1, QRect(8, 152, 145, 19), {}},
+        {w.Pic[1], QRect(8, 32, 33, 33), {}},
+        {w.Pic[13], QRect(104, 96, 33, 33), {}},
+    };
+    for (const Expect &e : expected) {
+        QCOMPARE(e.control->geometry(), e.rect);
+        if (auto *b = qobject_cast<QAbstractButton *>(e.control); b && !e.text.isEmpty())
+            QCOMPARE(b->text(), e.text);
+        if (auto *g = qobject_cast<QGroupBox *>(e.control))
+            QCOMPARE(g->title(), e.text);
+    }
+}
+
+void TestMainWindow::fontsAreTheLiberationFaces()
+{
+    Fixture f;
+    MainWindow &w = f.make();
+    QCOMPARE(QFontInfo(w.Command5->font()).family(), QStringLiteral("Liberation Sans Narrow"));
+    QVERIFY(w.Command5->font().bold());
+    QCOMPARE(QFontInfo(w.lblLevel->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(w.lblHealth->font()).family(), QStringLiteral("Liberation Sans Narrow"));
+    SplashWindow splash;
+    QCOMPARE(QFontInfo(splash.Label1->font()).family(), QStringLiteral("Liberation Mono"));
+    splash.Timer1->stop();
+}
+
+void TestMainWindow::buttonsActOnAnyMousePressAndNotFromTheKeyboard()
+{
+    Fixture f;
+    MainWindow &w = f.make();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.Command5->setFocus();
+    QTest::keyClick(w.Command5, Qt::Key_Space);
+    QTest::keyClick(w.Command5, Qt::Key_Return);
+    QCOMPARE(f.prompter.modalCount, 0);
+    QTest::mousePress(w.Command5, Qt::RightButton);
+    QCOMPARE(f.prompter.modalCount, 1);
+    QTest::mousePress(w.Command5, Qt::LeftButton);
+    QCOMPARE(f.prompter.modalCount, 2);
+    QVERIFY(!w.Command5->isDown());
+    // Random Objects acts on the press too: something appears on the empty board.
+    QTest::mousePress(w.Command7, Qt::MiddleButton);
+    int placed = 0;
+    for (int n = 2; n <= Board::Cells; ++n)
+        placed += w.board.CellImage(n) != TileImage::None;
+    QVERIFY(placed > 0 && placed <= 21);
+}
+
+void TestMainWindow::helpWindowRestartsTimer1HoweverItCloses()
+{
+    Fixture f;
+    MainWindow &w = f.make();
+    QStringList seen;
+    bool timerOff = false;
+    bool modalHelp = false;
+    f.prompter.onModal = [&](QDialog &d) {
+        timerOff = !w.Timer1.isActive();
+        modalHelp = qobject_cast<HelpWindow *>(&d) && d.isModal();
+        for (QLabel *l : d.findChildren<QLabel *>())
+            seen << l->text();
+        return int(QDialog::Rejected); // the close box
+    };
+    w.helpPressed();
+    QVERIFY(modalHelp);
+    QVERIFY(timerOff);
+    QVERIFY(w.Timer1.isActive());
+    QVERIFY(seen.contains(QStringLiteral("means you lose 30 health points")));
+    QVERIFY(seen.contains(QStringLiteral("Shift Key: shoot grenade")));
+    QVERIFY(seen.contains(QStringLiteral("In Status Panel")));
+
+    f.prompter.onModal = [&](QDialog &d) {
+        static_cast<HelpWindow &>(d).Command1->click();
+        return d.result();
+    };
+    w.Timer1.stop();
+    w.helpPressed();
+    QVERIFY(w.Timer1.isActive());
+}
+
+void TestMainWindow::cheatWindowIsFreshAndOnlyOkRestartsTimer1()
+{
+    Fixture f;
+    MainWindow &w = f.make();
+    QStringList textsAtOpen;
+    f.prompter.onModal = [&](QDialog &d) {
+        auto &cheat = static_cast<CheatWindow &>(d);
+        textsAtOpen << cheat.Text1->text();
+        cheat.Text1->setText(QStringLiteral("qxeverythings"));
+        cheat.Command1->click();
+        return d.result();
+    };
+    QTest::mousePress(w.Command9, Qt::RightButton);
+    QCOMPARE(w.lblAmmo->text(), QStringLiteral("100"));
+    QVERIFY(w.optPistol->isChecked());
+    QVERIFY(w.Timer1.isActive());
+
+    f.prompter.onModal = [&](QDialog &d) {
+        auto &cheat = static_cast<CheatWindow &>(d);
+        textsAtOpen << cheat.Text1->text();
+        cheat.Text1->setText(QStringLiteral("qxfuel"));
+        return int(QDialog::Rejected); // the close box applies nothing
+    };
+    w.counters.setAmmo(3);
+    QTest::mousePress(w.Command9, Qt::LeftButton);
+    QCOMPARE(w.lblAmmo->text(), QStringLiteral("3"));
+    QVERIFY(!w.Timer1.isActive());
+    QCOMPARE(textsAtOpen, (QStringList{QString(), QString()}));
+}
+
+void TestMainWindow::messageWindowClosesItselfOncePerShowing()
+{
+    Fixture f;
+    f.dir.addPack(QStringLiteral("P"), {QStringLiteral("only")}, {simpleLevel(2, 18)});
+    MainWindow &w = f.make();
+    w.packs().prepareNewGameMenu();
+    w.packs().levelEntryClicked(0);
+    w.packs().NextLevel();
+    MessageWindow *m = w.Form5();
+    QVERIFY(m->isVisible());
+    QCOMPARE(m->lblText->text(), QStringLiteral("You won!!!"));
+    QVERIFY(m->Timer1->isActive());
+    QCOMPARE(m->Timer1->interval(), 2000);
+    QVERIFY(!w.Timer1.isActive());
+    m->tick();
+    QVERIFY(!m->isVisible());
+    QVERIFY(m->lblText->text().isEmpty());
+    QVERIFY(!m->Timer1->isActive());
+    QVERIFY(w.Timer1.isActive());
+}
+
+void TestMainWindow::splashClosesOnceByButtonOrTimer()
+{
+    {
+        SplashWindow splash;
+        QSignalSpy closed(&splash, &SplashWindow::closed);
+        QVERIFY(splash.Timer1->isActive());
+        QCOMPARE(splash.Timer1->interval(), 8000);
+        splash.Command1->click();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!splash.Timer1->isActive());
+        splash.tick(); // a late tick does nothing more
+        QCOMPARE(closed.count(), 1);
+    }
+    {
+        SplashWindow splash;
+        QSignalSpy closed(&splash, &SplashWindow::closed);
+        splash.tick();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!splash.Timer1->isActive());
+    }
+    const QString banner = SplashWindow::bannerText();
+    QCOMPARE(banner.count(QStringLiteral("\r\n")), 12);
+    const QStringList lines = banner.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines[2], QStringLiteral("'* = GLIMBO like GAME =                                    *"));
+    QVERIFY(lines[4].isEmpty());
+    for (int i : {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11})
+        QCOMPARE(lines[i].size(), 60);
+}
+
+void TestMainWindow::editModeWarnsOnEverySwitch()
+{
+    Fixture f;
+    MainWindow &w = f.make();
+    bool panelsDuringWarning = false;
+    f.prompter.onMessage = [&] { panelsDuringWarning = w.Frame2->isVisibleTo(&w); };
+    w.Option1[1]->click();
+    QCOMPARE(f.prompter.titles, QStringList{"Warning"});
+    QCOMPARE(f.prompter.messages[0], MainWindow::editModeWarning());
+    QVERIFY(f.prompter.messages[0].contains(
+        QStringLiteral("the program will crash!\r\nCompile the made level(s)")));
+    QVERIFY(panelsDuringWarning); // the panels switch only after the box is closed
+    QVERIFY(w.Frame1->isVisibleTo(&w));
+    QVERIFY(!w.Frame2->isVisibleTo(&w));
+    w.Option1[0]->click();
+    QVERIFY(w.Frame2->isVisibleTo(&w));
+    QCOMPARE(f.prompter.messages.size(), 1);
+    w.Option1[1]->click();
+    QCOMPARE(f.prompter.messages.size(), 2);
+}
+
+void TestMainWindow::paletteShowsTheSelectedPicture()
+{
+    Fixture f;
+    MainWindow &w = f.make();
+    QTest::mouseClick(w.Pic[5], Qt::LeftButton);
+    QCOMPARE(w.editor().selectedTile(), 5);
+    for (int i = 1; i <= 13; ++i)
+        QCOMPARE(w.Pic[i]->isSelected(), i == 5);
+    // Painting works in game mode too, on the press.
+    QTest::mousePress(w.boardView->cell(50), Qt::RightButton);
+    QCOMPARE(w.board.CellImage(50), TileImage::Pistol);
+    QTest::mousePress(w.Command4, Qt::LeftButton); // New selects the wall
+    QVERIFY(w.Pic[3]->isSelected() && !w.Pic[5]->isSelected());
+}
+
+void TestMainWindow::newGameMenuOpensAtTheButtonAndStartsALevel()
+{
+    Fixture f;
+    f.dir.addPack(QStringLiteral("Forest"), {"Entrance", "Maze"},
+                  {simpleLevel(2, 18), simpleLevel(3, 18)});
+    MainWindow &w = f.make();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // Against the right edge of the New Game button, level with its top.
+    const QRect button(w.Command6->mapTo(&w, QPoint(0, 0)), w.Command6->size());
+    QCOMPARE(MainWindow::newGameMenuPosition(), QPoint(button.right() + 1, button.top()));
+    QPoint openedAt;
+    QTimer::singleShot(0, &w, [&] {
+        openedAt = w.mapFromGlobal(w.PopUp1->pos());
+        w.menuItemLevel[1]->trigger();
+        w.PopUp1->close();
+    });
+    QTest::mousePress(w.Command6, Qt::RightButton);
+    QCOMPARE(w.menuItemGP[0]->text(), QStringLiteral("Forest"));
+    QVERIFY(w.menuItemGP[0]->isChecked());
+    QVERIFY(w.menuItemLevel[0]->isVisible() && w.menuItemLevel[1]->isVisible());
+    QVERIFY(!w.menuItemLevel[2]->isVisible());
+    QCOMPARE(w.board.PlayerCell(), 3);
+    QCOMPARE(w.lblLevel->text(), QStringLiteral("Maze"));
+    QVERIFY(!openedAt.isNull());
+}
+
+void TestMainWindow::namesAreShownAsPlainText()
+{
+    Fixture f;
+    f.dir.addPack(QStringLiteral("A&B"), {"&Exit", "<b>x</b>"},
+                  {simpleLevel(2, 18), simpleLevel(3, 18)});
+    MainWindow &w = f.make();
+    w.packs().prepareNewGameMenu();
+    QCOMPARE(w.menuItemGP[0]->text(), QStringLiteral("A&&B"));
+    QCOMPARE(w.menuItemLevel[0]->text(), QStringLiteral("&&Exit"));
+    w.packs().levelEntryClicked(1);
+    QCOMPARE(w.lblLevel->text(), QStringLiteral("<b>x</b>"));
+    QCOMPARE(w.lblLevel->textFormat(), Qt::PlainText);
+}
+
+void TestMainWindow::keysOnACellMoveThePlayer()
+{
+    Fixture f;
+    MainWindow &w = f.make();
+    w.board.SetCellImage(2, TileImage::Ammo);
+    QTest::keyClick(w.boardView->cell(1), Qt::Key_Right);
+    QCOMPARE(w.board.PlayerCell(), 2);
+    QCOMPARE(w.lblAmmo->text(), QStringLiteral("5"));
+    QCOMPARE(w.lblStatus->text(),
+             QStringLiteral("You got 5 ammo,but you must get a pistol to fire."));
+    QCOMPARE(f.sound.clips, QList<int>{101});
+    // Modifiers don't change what a key does; other keys do nothing.
+    QTest::keyClick(w.boardView->cell(2), Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(w.board.PlayerCell(), 20);
+    QTest::keyClick(w.boardView->cell(20), Qt::Key_A);
+    QCOMPARE(w.board.PlayerCell(), 20);
+}
+
+void TestMainWindow::focusTimerTakesTheFocusBackButLeavesTheBorderField()
+{
+    Fixture f;
+    MainWindow &w = f.make();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.board.SetCellImage(1, TileImage::None);
+    w.board.SetCellImage(77, MovePic(Dir::Up));
+    w.Command7->setFocus();
+    w.focusTimerTick();
+    QCOMPARE(QApplication::focusWidget(), w.boardView->cell(77));
+
+    w.Option1[1]->click();
+    w.Text1->setFocus();
+    QTest::keyClicks(w.Text1, QStringLiteral("/x"));
+    w.focusTimerTick();
+    QCOMPARE(QApplication::focusWidget(), w.Text1);
+    QCOMPARE(w.board.borderPath(), QStringLiteral("/x"));
+}
+
+void TestMainWindow::blastIsPaintedBeforeThePause()
+{
+    Fixture f;
+    MainWindow &w = f.make();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    w.board.SetCellImage(3, TileImage::Ammo);
+    QCoreApplication::processEvents();
+    int paintsBefore = -1, paintsAtPause = -1;
+    f.onPause = [&](int) { paintsAtPause = w.boardView->cell(3)->paintCount(); };
+    paintsBefore = w.boardView->cell(3)->paintCount();
+    w.flights().FireBullet(1);
+    w.flights().bulletTick();
+    w.flights().bulletTick();
+    QCOMPARE(w.board.CellImage(3), BulletPic(Dir::Right));
+    QVERIFY(paintsAtPause > paintsBefore);
+    w.TimerBullet.stop();
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
