@@ -508,7 +508,7 @@ Signal makeLife(int frames)
     for (std::size_t n = 0; n < notes.size(); ++n) {
         const double start = 0.004 + step * static_cast<double>(n);
         const bool last = n + 1 == notes.size();
-        const double tau = last ? 0.15 : 0.11;
+        const double tau = last ? 0.13 : 0.11;
         const double gain = last ? 1.0 : 0.75 + 0.05 * static_cast<double>(n);
         for (std::size_t p = 0; p < partial.size(); ++p) {
             const double f = notes[n] * partial[p];
