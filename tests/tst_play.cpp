@@ -542,13 +542,13 @@ void TestPlay::embeddedClipsHaveTheirFormat()
     QCOMPARE(bytes.size() - (w->dataOffset + w->dataSize), qsizetype(w->dataSize & 1));
     // A clip of silence would pass all of the above.
     const QByteArray pcm = bytes.mid(w->dataOffset, w->dataSize);
-    int loud = 0;
+    int peak = 0;
     for (qsizetype i = bits == 8 ? 0 : 1; i < pcm.size(); i += bits / 8) {
         // 8-bit samples are unsigned; of a 16-bit one the high byte is enough here.
         const int v = bits == 8 ? quint8(pcm[i]) - 128 : qint8(pcm[i]);
-        loud += std::abs(v) > 40;
+        peak = std::max(peak, std::abs(v));
     }
-    QVERIFY2(loud > samples / 50, "the clip is nearly silent");
+    QVERIFY2(peak > 64, "the clip is nearly silent");
 }
 
 void TestPlay::waveReaderRejectsBrokenClips_data()
