@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test clean
+.PHONY: deps configure build run test bench fuzz test-sanitize clean
 
 deps:
 	bash scripts/install-deps
@@ -18,6 +18,18 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Benchmarks of the hot paths and of start-up; not part of the tests.
+bench: deps
+	bash scripts/bench
+
+# Each fuzz target for a bounded time (FUZZ_SECONDS, default 60).
+fuzz: deps
+	bash scripts/fuzz
+
+# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	bash scripts/test-sanitize
 
 clean:
 	rm -rf $(BUILD_DIR)
