@@ -2,6 +2,7 @@
 
 #include "boardview.h"
 #include "cheatwindow.h"
+#include "guidewindow.h"
 #include "helpwindow.h"
 #include "messagewindow.h"
 #include "palettebutton.h"
@@ -435,6 +436,11 @@ void MainWindow::helpPressed()
 {
     Timer1.stop();
     HelpWindow help(this);
+    // The editor's warning sends level makers to gamepack.txt: this button opens it.
+    connect(help.Command2, &QPushButton::clicked, &help, [this, &help] {
+        GuideWindow guide(m_seams.programFolder + QStringLiteral("/gamepack.txt"), &help);
+        m_prompter->runModal(guide);
+    });
     m_prompter->runModal(help);
     Timer1.start();
 }

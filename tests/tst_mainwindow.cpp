@@ -1,5 +1,6 @@
 #include "boardview.h"
 #include "cheatwindow.h"
+#include "guidewindow.h"
 #include "helpwindow.h"
 #include "mainwindow.h"
 #include "messagewindow.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -57,6 +59,7 @@ private slots:
     void fontsAreTheLiberationFaces();
     void buttonsActOnAnyMousePressAndNotFromTheKeyboard();
     void helpWindowRestartsTimer1HoweverItCloses();
+    void helpsGuideButtonShowsGamepackTxt();
     void cheatWindowIsFreshAndOnlyOkRestartsTimer1();
     void messageWindowClosesItselfOncePerShowing();
     void splashClosesOnceByButtonOrTimer();
@@ -250,6 +253,36 @@ void TestMainWindow::helpWindowRestartsTimer1HoweverItCloses()
     w.Timer1.stop();
     w.helpPressed();
     QVERIFY(w.Timer1.isActive());
+}
+
+void TestMainWindow::helpsGuideButtonShowsGamepackTxt()
+{
+    Fixture f;
+    f.dir.write(QStringLiteral("gamepack.txt"), "Making game packs\r\nLevel1.lev\r\n");
+    MainWindow &w = f.make();
+    QString shown;
+    bool readOnly = false;
+    f.prompter.onModal = [&](QDialog &d) {
+        if (auto *help = qobject_cast<HelpWindow *>(&d))
+            help->Command2->click();
+        else if (auto *guide = qobject_cast<GuideWindow *>(&d)) {
+            shown = guide->text->toPlainText();
+            readOnly = guide->text->isReadOnly();
+        }
+        return int(QDialog::Rejected);
+    };
+    w.helpPressed();
+    QCOMPARE(f.prompter.modalCount, 2);
+    QVERIFY(shown.startsWith(QStringLiteral("Making game packs\nLevel1.lev")));
+    QVERIFY(readOnly);
+    QVERIFY(w.Timer1.isActive());
+
+    // Without the file the window says where it should be.
+    QFile::remove(f.dir.file(QStringLiteral("gamepack.txt")));
+    shown.clear();
+    w.helpPressed();
+    QVERIFY(shown.contains(QStringLiteral("can't be read")));
+    QVERIFY(shown.contains(f.dir.file(QStringLiteral("gamepack.txt"))));
 }
 
 void TestMainWindow::cheatWindowIsFreshAndOnlyOkRestartsTimer1()
