@@ -35,6 +35,9 @@ MessageWindow::MessageWindow(std::function<void()> closedHook, QWidget *parent)
 void MessageWindow::showText(const QString &text, QWidget *over)
 {
     lblText->setText(text);
+    // The strip has no title bar, but its window carries the text, so that screen readers and
+    // anything that lists windows can tell what it says.
+    setWindowTitle(text);
     QRect area = over ? over->window()->frameGeometry() : QRect();
     if (!area.isValid() && screen())
         area = screen()->availableGeometry();

@@ -1,0 +1,212 @@
+#!/usr/bin/env python3
+"""Installs the build into a prefix of its own and checks what a desktop and a player get.
+
+The layout: the program folder with the game, the shipped pack and the pack maker's guide,
+the relative link in bin, the desktop entry, the metainfo and the icons (PNGs of the right
+sizes that show the picture). A second install staged with DESTDIR must land wholly under
+it. Then the installed game is started through the link in its own X server and a level of
+the shipped pack is started from the New Game pop-up: that only works when the game found
+its program folder through the link.
+"""
+
+import argparse
+import os
+import struct
+import subprocess
+import sys
+import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
+                                "e2e"))
+from xsession import StepFailed, run  # noqa: E402
+from glimboui import close_splash, player_cell_of, start_level, wait_player_at  # noqa: E402
+
+SHIPPED_PACK = "Glimbo Trail"
+
+
+def read_png(path):
+    """Width, height and the alpha of every pixel (row by row) of an 8-bit RGB(A) PNG."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise StepFailed("%s is not a PNG file" % path)
+    pos, idat, header = 8, b"", None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    width, height, depth, colour, _comp, _filter, interlace = header
+    channels = {6: 4, 2: 3}.get(colour)
+    if depth != 8 or channels is None or interlace:
+        raise StepFailed("%s: a PNG kind this check does not read (depth %d, colour type %d)"
+                         % (path, depth, colour))
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous, at = [], bytearray(stride), 0
+    for _ in range(height):
+        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
+        at += 1 + stride
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = previous[i]
+            c = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(line)
+        previous = line
+    alpha = [row[x * channels + 3] if channels == 4 else 255
+             for row in rows for x in range(width)]
+    return width, height, alpha
+
+
+def same_bytes(a, b):
+    with open(a, "rb") as fa, open(b, "rb") as fb:
+        return fa.read() == fb.read()
+
+
+def check_layout(prefix, args):
+    problems = []
+    program = os.path.join(prefix, args.program_dir)
+    game = os.path.join(program, "glimbo")
+
+    if not (os.path.isfile(game) and os.access(game, os.X_OK)):
+        problems.append("%s is not an executable file" % game)
+
+    # The shipped pack, file for file as it is in the sources.
+    pack_source = os.path.join(args.source, "resources", "pack")
+    for folder, _dirs, files in os.walk(pack_source):
+        for name in files:
+            source = os.path.join(folder, name)
+            installed = os.path.join(program, os.path.relpath(source, pack_source))
+            if not os.path.isfile(installed):
+                problems.append("the pack file %s is missing" % installed)
+            elif not same_bytes(source, installed):
+                problems.append("%s differs from %s" % (installed, source))
+
+    guide = os.path.join(args.source, "resources", "gamepack.txt")
+    if os.path.isfile(guide):
+        installed = os.path.join(program, "gamepack.txt")
+        if not os.path.isfile(installed) or not same_bytes(guide, installed):
+            problems.append("the pack maker's guide is not installed as %s" % installed)
+
+    link = os.path.join(prefix, "bin", "glimbo")
+    wanted = os.path.join("..", args.program_dir, "glimbo")
+    if not os.path.islink(link):
+        problems.append("%s is not a symbolic link" % link)
+    elif os.readlink(link) != wanted:
+        problems.append("%s points to %s, not to %s" % (link, os.readlink(link), wanted))
+    elif os.path.realpath(link) != os.path.realpath(game):
+        problems.append("%s does not lead to %s" % (link, game))
+
+    share = os.path.join(prefix, "share")
+    for installed, source in (
+            (os.path.join(share, "applications", args.app_id + ".desktop"),
+             os.path.join(args.source, "packaging", args.app_id + ".desktop")),
+            (os.path.join(share, "metainfo", args.app_id + ".metainfo.xml"),
+             os.path.join(args.source, "packaging", args.app_id + ".metainfo.xml")),
+            (os.path.join(share, "icons", "hicolor", "scalable", "apps", args.app_id + ".svg"),
+             os.path.join(args.source, "resources", "pictures", "glimbo.svg"))):
+        if not os.path.isfile(installed):
+            problems.append("%s is missing" % installed)
+        elif not same_bytes(installed, source):
+            problems.append("%s differs from %s" % (installed, source))
+
+    for size in args.icon_sizes:
+        png = os.path.join(share, "icons", "hicolor", "%dx%d" % (size, size), "apps",
+                           args.app_id + ".png")
+        if not os.path.isfile(png):
+            problems.append("%s is missing" % png)
+            continue
+        width, height, alpha = read_png(png)
+        if (width, height) != (size, size):
+            problems.append("%s is %dx%d, not %dx%d" % (png, width, height, size, size))
+            continue
+        # The round face fills about 70 % of the square; the corners stay clear.
+        covered = sum(1 for a in alpha if a >= 128) / len(alpha)
+        corner, centre = alpha[0], alpha[(size // 2) * size + size // 2]
+        if not (0.5 <= covered <= 0.9 and corner == 0 and centre == 255):
+            problems.append("%s does not show the round icon: %.0f %% covered, corner alpha "
+                            "%d, centre alpha %d" % (png, 100 * covered, corner, centre))
+    return problems
+
+
+def install(args, prefix, destdir=None):
+    env = dict(os.environ)
+    env.pop("DESTDIR", None)
+    if destdir:
+        env["DESTDIR"] = destdir
+    done = subprocess.run([args.cmake, "--install", args.build, "--prefix", prefix],
+                          env=env, capture_output=True, text=True, timeout=120)
+    if done.returncode != 0:
+        raise StepFailed("cmake --install failed (%d):\n%s%s"
+                         % (done.returncode, done.stdout, done.stderr))
+
+
+def check(session, args):
+    prefix = os.path.join(session.tmp, "prefix")
+    session.step("installing into %s" % prefix)
+    install(args, prefix)
+    manifest = os.path.join(args.build, "install_manifest.txt")
+    with open(manifest) as f:
+        listed = f.read().split("\n")
+    session.step("checking the installed layout")
+    problems = check_layout(prefix, args)
+    # An uninstall by the manifest (xargs rm < install_manifest.txt) takes the link too.
+    if os.path.join(prefix, "bin", "glimbo") not in listed:
+        problems.append("the link bin/glimbo is not listed in %s" % manifest)
+    if problems:
+        raise StepFailed("the installed layout is wrong:\n  " + "\n  ".join(problems))
+
+    session.step("installing again, staged with DESTDIR")
+    stage = os.path.join(session.tmp, "stage")
+    staged_prefix = os.path.join(session.tmp, "usr")
+    install(args, staged_prefix, destdir=stage)
+    if os.path.lexists(staged_prefix):
+        raise StepFailed("an install staged in DESTDIR wrote to the prefix itself: %s"
+                         % sorted(os.listdir(staged_prefix)))
+    problems = check_layout(stage + staged_prefix, args)
+    if problems:
+        raise StepFailed("the staged layout is wrong:\n  " + "\n  ".join(problems))
+
+    session.step("starting the installed game through bin/glimbo")
+    session.start_x()
+    session.spawn([os.path.join(prefix, "bin", "glimbo")], "installed-glimbo", cwd=session.tmp)
+    main = close_splash(session)
+
+    pack_folder = os.path.join(prefix, args.program_dir)
+    with open(os.path.join(pack_folder, SHIPPED_PACK + ".pak"), "rb") as f:
+        levels = len([line for line in f.read().split(b"\r\n") if line])
+    with open(os.path.join(pack_folder, SHIPPED_PACK, "Level1.lev"), "rb") as f:
+        first_player_cell = player_cell_of(f.read())
+    start_level(session, main, levels, 0)
+    session.step("looking for the figure where level 1 of %s puts it" % SHIPPED_PACK)
+    wait_player_at(session, main, first_player_cell, "level 1 of the shipped pack loaded")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--cmake", required=True)
+    parser.add_argument("--build", required=True, help="the build folder to install")
+    parser.add_argument("--source", required=True, help="the source folder")
+    parser.add_argument("--app-id", required=True)
+    parser.add_argument("--program-dir", required=True, help="relative to the prefix")
+    parser.add_argument("--icon-sizes", type=int, nargs="+", required=True)
+    parser.add_argument("--artifacts", default=".", help="where a failure's screenshot goes")
+    args = parser.parse_args()
+    return run("install", args.artifacts, lambda session: check(session, args))
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,105 @@
+"""The game's windows as a player meets them: where things are and how to get to a level.
+
+Coordinates are in the main window's client area; there is no window manager under Xvfb, so
+the client area is the whole window and its position is the window's.
+"""
+
+from xsession import StepFailed
+
+MAIN_TITLE = "^Glimbo like Game$"  # the splash carries the same title; sizes tell them apart
+MAIN_SIZE = (793, 569)
+SPLASH_SIZE = (505, 265)
+SPLASH_CLOSE = (192 + 60, 232 + 12)  # relative to the splash
+MESSAGE_SIZE = (522, 39)
+NEW_GAME = (616 + 80, 280 + 20)
+MENU_AT = (777, 280)  # the New Game pop-up's top-left corner
+EDIT_MODE = (608 + 88, 368 + 12)
+PALETTE = {3: (680 + 16, 40 + 16)}  # tile code -> centre of its palette picture
+SAVE = (616 + 80, 280 + 20)
+
+CELLS = 288
+COLUMNS = 18
+PLAYER, EMPTY, WALL, DOOR = 1, 2, 3, 12
+
+
+def at(win, point):
+    return win["x"] + point[0], win["y"] + point[1]
+
+
+def cell_centre(main, n):
+    c, r = (n - 1) % COLUMNS, (n - 1) // COLUMNS
+    return main["x"] + 16 + 32 * c + 16, main["y"] + 40 + 32 * r + 16
+
+
+def level_bytes(cells, border=b""):
+    """A level file as the game writes it: 288 tile codes and the border path, CR LF each."""
+    lines = [str(cells.get(n, EMPTY)).encode() for n in range(1, CELLS + 1)] + [border]
+    return b"".join(line + b"\r\n" for line in lines)
+
+
+def player_cell_of(level):
+    """The cell a level file puts the player in."""
+    codes = level.split(b"\r\n")[:CELLS]
+    return codes.index(b"1") + 1
+
+
+def _is_figure_yellow(rgb):
+    # The figure's own yellow; the burger's orange and the grenade's olive stay out.
+    r, g, b = rgb
+    return r >= 200 and g >= 150 and b <= 40
+
+
+def player_cells(session, main):
+    """The board cells that show the yellow figure, as a player sees them."""
+    screen = session.screen()
+    found = []
+    for n in range(1, CELLS + 1):
+        c, r = (n - 1) % COLUMNS, (n - 1) // COLUMNS
+        x, y = main["x"] + 16 + 32 * c + 3, main["y"] + 40 + 32 * r + 3
+        if screen.count(x, y, 27, 27, _is_figure_yellow) >= 8:
+            found.append(n)
+    return found
+
+
+def wait_player_at(session, main, n, why, timeout=5):
+    last = []
+
+    def there():
+        last[:] = player_cells(session, main)
+        return last == [n]
+    try:
+        session.wait_for(there, timeout, "the figure in cell %d (%s)" % (n, why), interval=0.1)
+    except StepFailed as failure:
+        raise StepFailed("%s; the figure is shown in cells %s" % (failure, last or "none"))
+
+
+def close_splash(session):
+    """Waits for the splash, clicks its Close button and returns the main window."""
+    session.step("waiting for the splash window")
+    splash = session.wait_window(MAIN_TITLE, "the splash window", size=SPLASH_SIZE)
+    session.step("clicking Close on the splash")
+    session.click(*at(splash, SPLASH_CLOSE))
+    # The splash also closes by itself after 8 s; the main window has to come well before
+    # that for the Close button to have done it.
+    main = session.wait_window(MAIN_TITLE, "the main window after Close", timeout=5,
+                               size=MAIN_SIZE)
+    session.wait_window_gone(splash, "the splash to go away")
+    return main
+
+
+def start_level(session, main, levels_in_pack, entry):
+    """Presses New Game and clicks level entry (0 = the first) of the pop-up."""
+    session.step("pressing New Game")
+    session.click(*at(main, NEW_GAME))
+    menu = session.wait_window(".*", "the New Game pop-up at the button's right edge",
+                               at=at(main, MENU_AT))
+    # The pop-up holds "Game Pack", a separator and one row per level; the level rows are
+    # its last ones, all of one height.
+    row = (menu["h"] - 2) / (levels_in_pack + 1)
+    if row < 12:  # no legible row is that low: the levels are not listed
+        raise StepFailed("the pop-up is %d pixels high, too low to list %d levels: the game "
+                         "did not find the pack" % (menu["h"], levels_in_pack))
+    session.step("clicking level %d of %d in the pop-up" % (entry + 1, levels_in_pack))
+    session.click(menu["x"] + 40,
+                  round(menu["y"] + menu["h"] - 1 - (levels_in_pack - entry - 0.5) * row))
+    session.wait_window_gone(menu, "the pop-up to close")

@@ -1,0 +1,319 @@
+"""A private X server for the tests that drive the real game.
+
+Each test gets an Xvfb on a display no one else holds (the server picks a free one and tells
+us which), starts the game there, gives input only as a player would (xdotool moves the
+mouse, clicks and presses keys) and judges what the screen shows. The framebuffer of the
+server lives in a file (-fbdir), so the screen can be read and kept as a screenshot without
+any tool beyond Xvfb itself.
+
+Every process started here is ended when the session closes, and each of them also dies
+with the test if CTest kills the test on its timeout.
+"""
+
+import ctypes
+import os
+import re
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+
+class StepFailed(Exception):
+    pass
+
+
+def _die_with_parent():
+    # PR_SET_PDEATHSIG: when CTest kills the test on its timeout, the X server and the game
+    # go with it instead of staying behind on the machine.
+    ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGTERM, 0, 0, 0)
+
+
+def need_tools(*names):
+    missing = [n for n in names if shutil.which(n) is None]
+    if missing:
+        raise StepFailed("missing tools: %s (scripts/install-deps installs them)"
+                         % ", ".join(missing))
+
+
+class Framebuffer:
+    """One reading of the screen, from the XWD file Xvfb keeps its screen in."""
+
+    def __init__(self, data):
+        end = ">" if struct.unpack(">I", data[4:8])[0] == 7 else "<"
+        fields = struct.unpack(end + "25I", data[:100])
+        (header_size, version, _format, _depth, self.width, self.height, _xoff, byte_order,
+         _unit, _bit_order, _pad, bits_per_pixel, self.stride, _visual, red, green, blue,
+         _bits_rgb, _entries, ncolors) = fields[:20]
+        if version != 7 or bits_per_pixel != 32:
+            raise StepFailed("unexpected framebuffer format (version %d, %d bits per pixel)"
+                             % (version, bits_per_pixel))
+        self.offset = header_size + 12 * ncolors
+        self.data = data
+        self.pixel_end = "<" if byte_order == 0 else ">"
+        self.shifts = [(m, (m & -m).bit_length() - 1) for m in (red, green, blue)]
+
+    def pixel(self, x, y):
+        at = self.offset + y * self.stride + 4 * x
+        value = struct.unpack_from(self.pixel_end + "I", self.data, at)[0]
+        return tuple((value & m) >> s for m, s in self.shifts)
+
+    def count(self, x, y, w, h, test, step=3):
+        """How many sampled pixels of the rectangle pass the test."""
+        hits = 0
+        for py in range(y, y + h, step):
+            for px in range(x, x + w, step):
+                if test(self.pixel(px, py)):
+                    hits += 1
+        return hits
+
+
+class Session:
+    def __init__(self, name, artifacts):
+        self.name = name
+        self.artifacts = os.path.abspath(artifacts)
+        self.tmp = tempfile.mkdtemp(prefix="glimbo-%s-" % name)
+        self.fbdir = os.path.join(self.tmp, "fb")
+        os.mkdir(self.fbdir)
+        self.display = None
+        self.xvfb = None
+        self.processes = []  # (Popen, label, log path)
+        self.open_logs = []
+        self.env = None
+        self.current = "starting"
+        self.started = time.monotonic()
+
+    def step(self, text):
+        """Names what the test does next, for the progress output and a failure message."""
+        self.current = text
+        print("[%5.1f s] %s" % (time.monotonic() - self.started, text), flush=True)
+
+    # --- the X server ---------------------------------------------------------------------
+
+    def start_x(self, timeout=20):
+        need_tools("Xvfb", "xdpyinfo", "xdotool")
+        read_end, write_end = os.pipe()
+        log = open(os.path.join(self.tmp, "xvfb.log"), "w")
+        self.open_logs.append(log)
+        # -displayfd: the server takes the first display that is free and reports it, so two
+        # tests started at once can never pick the same number.
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp", "-fbdir", self.fbdir],
+            pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+            preexec_fn=_die_with_parent)
+        os.close(write_end)
+        self.processes.append((self.xvfb, "Xvfb", log.name))
+        answer = b""
+        deadline = time.monotonic() + timeout
+        while not answer.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            if left <= 0 or self.xvfb.poll() is not None:
+                break
+            ready, _, _ = select.select([read_end], [], [], left)
+            if ready:
+                chunk = os.read(read_end, 32)
+                if not chunk:
+                    break
+                answer += chunk
+        os.close(read_end)
+        if not answer.strip().isdigit():
+            raise StepFailed("Xvfb did not start within %d s; its log: %s\n%s"
+                             % (timeout, log.name, self._tail(log.name)))
+        self.display = ":" + answer.decode().strip()
+
+        home = os.path.join(self.tmp, "home")
+        runtime = os.path.join(self.tmp, "runtime")
+        os.makedirs(home)
+        os.makedirs(runtime, mode=0o700)
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("QT_", "XDG_", "WAYLAND", "DBUS_SESSION"))}
+        # The game's file dialog keeps its history under the home folder: a private one keeps
+        # the user's settings out of the test and the test's out of the user's.
+        env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", HOME=home,
+                   XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_CACHE_HOME=os.path.join(home, ".cache"),
+                   XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                   XDG_RUNTIME_DIR=runtime)
+        self.env = env
+        self.wait_for(lambda: self._run(["xdpyinfo"], check=False).returncode == 0,
+                      timeout, "the X server on %s answering xdpyinfo" % self.display)
+
+    # --- processes ------------------------------------------------------------------------
+
+    def spawn(self, args, label, cwd=None):
+        log_path = os.path.join(self.tmp, label + ".log")
+        log = open(log_path, "w")
+        self.open_logs.append(log)
+        proc = subprocess.Popen(args, cwd=cwd, env=self.env, stdin=subprocess.DEVNULL,
+                                stdout=log, stderr=subprocess.STDOUT,
+                                preexec_fn=_die_with_parent)
+        self.processes.append((proc, label, log_path))
+        return proc
+
+    def check_alive(self):
+        for proc, label, log_path in self.processes:
+            code = proc.poll()
+            if code is not None:
+                how = ("was killed by signal %d" % -code if code < 0
+                       else "ended with exit code %d" % code)
+                raise StepFailed("%s %s; its output:\n%s" % (label, how, self._tail(log_path)))
+
+    def close(self):
+        # Clients first, the server last.
+        for proc, _label, _log in reversed(self.processes):
+            if proc.poll() is None:
+                proc.terminate()
+                try:
+                    proc.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+                    proc.wait()
+        self.processes = []
+        for log in self.open_logs:
+            log.close()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def _run(self, args, check=True):
+        result = subprocess.run(args, env=self.env, stdin=subprocess.DEVNULL,
+                                capture_output=True, text=True, timeout=30)
+        if check and result.returncode != 0:
+            raise StepFailed("%s failed (%d): %s" % (" ".join(args), result.returncode,
+                                                     result.stderr.strip()))
+        return result
+
+    @staticmethod
+    def _tail(path, lines=30):
+        try:
+            with open(path, errors="replace") as f:
+                return "".join(f.readlines()[-lines:]) or "(nothing)"
+        except OSError:
+            return "(no log)"
+
+    # --- waiting --------------------------------------------------------------------------
+
+    def wait_for(self, condition, timeout, what, interval=0.05):
+        """Polls until condition() gives something true and returns it."""
+        deadline = time.monotonic() + timeout
+        while True:
+            self.check_alive()
+            value = condition()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise StepFailed("timed out after %g s waiting for %s" % (timeout, what))
+            time.sleep(interval)
+
+    # --- windows --------------------------------------------------------------------------
+
+    def windows(self, name_regex):
+        """The mapped windows whose name matches, as dicts with id, x, y, w, h and name."""
+        found = self._run(["xdotool", "search", "--onlyvisible", "--name", name_regex],
+                          check=False)
+        result = []
+        for wid in found.stdout.split():
+            geo = self._run(["xdotool", "getwindowgeometry", "--shell", wid], check=False)
+            name = self._run(["xdotool", "getwindowname", wid], check=False)
+            if geo.returncode != 0 or name.returncode != 0:
+                continue  # gone between the search and the question
+            values = dict(line.split("=", 1) for line in geo.stdout.split() if "=" in line)
+            result.append(dict(id=wid, x=int(values["X"]), y=int(values["Y"]),
+                               w=int(values["WIDTH"]), h=int(values["HEIGHT"]),
+                               name=name.stdout.rstrip("\n")))
+        return result
+
+    def wait_window(self, name_regex, what, timeout=15, size=None, at=None):
+        def match():
+            for win in self.windows(name_regex):
+                if size and (win["w"], win["h"]) != size:
+                    continue
+                if at and (win["x"], win["y"]) != at:
+                    continue
+                return win
+            return None
+        return self.wait_for(match, timeout, what)
+
+    def wait_window_gone(self, win, what, timeout=10):
+        def gone():
+            return all(w["id"] != win["id"] for w in self.windows(".*"))
+        self.wait_for(gone, timeout, what)
+
+    def wait_focus(self, win, what, timeout=5):
+        """Waits until the keyboard goes to the window, so that keys are not typed into another."""
+        def focused():
+            answer = self._run(["xdotool", "getwindowfocus"], check=False)
+            return answer.returncode == 0 and answer.stdout.strip() == win["id"]
+        self.wait_for(focused, timeout, "the keyboard focus on " + what)
+
+    # --- input ----------------------------------------------------------------------------
+
+    def click(self, x, y, pause=0.1):
+        self._run(["xdotool", "mousemove", "--sync", str(x), str(y)])
+        time.sleep(0.05)
+        self._run(["xdotool", "click", "1"])
+        time.sleep(pause)
+
+    def key(self, name, pause=0.15):
+        self._run(["xdotool", "key", name])
+        time.sleep(pause)
+
+    def type_text(self, text, pause=0.15):
+        self._run(["xdotool", "type", "--delay", "40", text])
+        time.sleep(pause)
+
+    # --- the screen -----------------------------------------------------------------------
+
+    def screen(self):
+        with open(os.path.join(self.fbdir, "Xvfb_screen0"), "rb") as f:
+            return Framebuffer(f.read())
+
+    def screenshot(self, label):
+        """Keeps the screen as it is now beside the test's output; returns where."""
+        if not self.display:
+            return None
+        os.makedirs(self.artifacts, exist_ok=True)
+        base = os.path.join(self.artifacts, "%s-%s" % (self.name, re.sub(r"\W+", "-", label)))
+        try:
+            shutil.copyfile(os.path.join(self.fbdir, "Xvfb_screen0"), base + ".xwd")
+        except OSError:
+            return None
+        # ImageMagick is no dependency of ours; when it is there, a PNG is easier to look at.
+        for tool in (["magick", "convert"], ["convert"]):
+            if shutil.which(tool[0]):
+                done = subprocess.run(tool[-1:] + ["xwd:" + base + ".xwd", base + ".png"],
+                                      capture_output=True)
+                if done.returncode == 0:
+                    return base + ".png"
+                break
+        return base + ".xwd"
+
+    def logs(self):
+        return "\n".join("--- %s (%s)\n%s" % (label, path, self._tail(path))
+                         for _proc, label, path in self.processes)
+
+
+def run(name, artifacts, body):
+    """Runs body(session) and turns a failure into a clear message, a screenshot and exit 1."""
+    session = Session(name, artifacts)
+
+    def on_signal(signum, _frame):
+        raise StepFailed("stopped by signal %d" % signum)
+
+    signal.signal(signal.SIGTERM, on_signal)
+    signal.signal(signal.SIGINT, on_signal)
+    try:
+        body(session)
+    except StepFailed as failure:
+        shot = session.screenshot("failure")
+        print("FAILED at step: %s\n%s" % (session.current, failure), file=sys.stderr)
+        print("screenshot: %s" % (shot or "(none: no X server)"), file=sys.stderr)
+        print(session.logs(), file=sys.stderr)
+        return 1
+    finally:
+        session.close()
+    print("%s: passed in %.1f s" % (name, time.monotonic() - session.started))
+    return 0
