@@ -5,6 +5,7 @@
 #include "prompter.h"
 #include "statuscounters.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,20 +65,30 @@ void GamePacks::RefreshGamePacks()
 
 void GamePacks::LoadLevelList(const QString &listPath)
 {
+    QFile file(listPath);
+    if (QFileInfo(listPath).isFile() && file.open(QIODevice::ReadOnly)) {
+        LoadLevelList(file);
+        return;
+    }
+    // A list that can't be read lists no levels, as an empty one does.
+    QBuffer none;
+    none.open(QIODevice::ReadOnly);
+    LoadLevelList(none);
+}
+
+void GamePacks::LoadLevelList(QIODevice &list)
+{
     for (LevelEntry &e : m_levels)
         e = LevelEntry();
     m_sep1 = false;
 
-    QFile file(listPath);
-    if (QFileInfo(listPath).isFile() && file.open(QIODevice::ReadOnly)) {
-        LineReader reader(file, 1024);
-        QByteArray line;
-        // Names past the last entry have nowhere to go, so they are not read at all.
-        for (int j = 0; j < LevelEntries && reader.next(line); ++j) {
-            m_sep1 = true;
-            m_levels[j].visible = true;
-            m_levels[j].caption = QString::fromLocal8Bit(line);
-        }
+    LineReader reader(list, 1024);
+    QByteArray line;
+    // Names past the last entry have nowhere to go, so they are not read at all.
+    for (int j = 0; j < LevelEntries && reader.next(line); ++j) {
+        m_sep1 = true;
+        m_levels[j].visible = true;
+        m_levels[j].caption = QString::fromLocal8Bit(line);
     }
     emit menuChanged();
 }
@@ -127,8 +138,10 @@ void GamePacks::StartLevel(int levelNumber)
 
     m_timer1.stop();
     // Only a pack that has no such level is finished; a level that is there but broken is
-    // not a win, and the player is told what is wrong with it.
-    if (!QFileInfo::exists(path)) {
+    // not a win, and the player is told what is wrong with it. A pack whose folder is missing
+    // or is a file is broken too: it has no levels to finish.
+    const bool packFolder = QFileInfo(m_programFolder + QLatin1Char('/') + pack).isDir();
+    if (packFolder && !QFileInfo::exists(path)) {
         if (m_showMessage)
             m_showMessage(QStringLiteral("You won!!!"));
         return;

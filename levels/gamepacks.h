@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+class QIODevice;
 class QTimer;
 class QWidget;
 
@@ -50,6 +51,8 @@ public:
 
     void RefreshGamePacks();
     void LoadLevelList(const QString &listPath);
+    // The same from a list that is already open; the level entries get its first names.
+    void LoadLevelList(QIODevice &list);
     void StartLevel(int levelNumber);
     void NextLevel();
 

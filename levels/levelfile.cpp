@@ -70,7 +70,11 @@ bool LevelFile::SaveLevelFile(const QString &path, QString *error)
 {
     QSaveFile file(path);
     const QByteArray bytes = levelBytes();
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    // The write only fills QSaveFile's buffer, and commit() puts the file in place even when
+    // emptying that buffer fails (a full disk): only a flush that worked may be committed.
+    // A flush that stopped short gives no reason; the rest of it, tried again, fails with one.
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+        && (file.flush() || file.flush()) && file.commit())
         return true;
     if (error)
         *error = file.errorString();

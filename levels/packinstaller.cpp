@@ -37,7 +37,10 @@ bool copyOne(const QString &source, const QString &target, QString &error)
         if (out.write(block) != block.size())
             break;
     }
-    if (!out.commit()) {
+    // commit() puts the copy in place even when emptying the write buffer fails (a full
+    // disk); only a flush that worked may be committed. A flush that stopped short gives no
+    // reason; the rest of it, tried again, fails with one.
+    if (!(out.flush() || out.flush()) || !out.commit()) {
         error = out.errorString();
         return false;
     }
@@ -76,7 +79,11 @@ void PackInstaller::copyFiles(const QStringList &sources, const QString &destina
                     continue;
                 replaceAll = answer == Prompter::ReplaceAnswer::YesToAll;
             }
-            if (!to.isWritable()) {
+            // A file without any write permission is read-only for root too, whom
+            // isWritable() always lets through.
+            const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup
+                | QFileDevice::WriteOther;
+            if (!to.isWritable() || !(to.permissions() & writeBits)) {
                 m_prompter.message(m_owner, Title,
                                    QStringLiteral("Cannot copy %1: the file it would replace is read-only.")
                                        .arg(from.fileName()));
@@ -113,25 +120,20 @@ void PackInstaller::install()
         return;
     }
 
+    // Each step that fails is told and the next one still runs, as a desktop copy would.
     const QString packFolder = m_programFolder + QLatin1Char('/') + packName;
-    if (!QDir().mkpath(packFolder))
+    if (QDir().mkpath(packFolder)) {
+        QStringList levels;
+        for (const QFileInfo &f : QDir(m_choosers.chosenDir)
+                                      .entryInfoList({QStringLiteral("*.lev")}, QDir::Files,
+                                                     QDir::Name))
+            levels << f.filePath();
+        copyFiles(levels, packFolder);
+    } else {
         m_prompter.message(m_owner, Title,
                            QStringLiteral("Cannot create the folder %1.")
                                .arg(QDir::toNativeSeparators(packFolder)));
-
-    const QDir sourceDir(m_choosers.chosenDir);
-    QStringList levels;
-    if (QFileInfo(sourceDir.path()).isDir()) {
-        for (const QFileInfo &f : sourceDir.entryInfoList({QStringLiteral("*.lev")}, QDir::Files,
-                                                          QDir::Name))
-            levels << f.filePath();
     }
-    if (QFileInfo(packFolder).isDir())
-        copyFiles(levels, packFolder);
-    else if (!levels.isEmpty())
-        m_prompter.message(m_owner, Title,
-                           QStringLiteral("Cannot copy the levels: %1 is not a folder.")
-                               .arg(QDir::toNativeSeparators(packFolder)));
 
     const QString listFile = m_choosers.chosenDir + m_choosers.chosenFile;
     if (QFileInfo(listFile).isFile())
