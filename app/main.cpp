@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 #include "splashwindow.h"
+#include "windowlook.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -17,12 +18,21 @@ int main(int argc, char *argv[])
 
     std::unique_ptr<glimbo::MainWindow> mainWindow;
     auto *splash = new glimbo::SplashWindow;
-    QObject::connect(splash, &glimbo::SplashWindow::closed, [&mainWindow] {
+    // The splash is gone, with its window's memory, before the main window is built; for that
+    // moment no window is open, and the program must not take that for its end.
+    QObject::connect(splash, &glimbo::SplashWindow::closed,
+                     [] { QApplication::setQuitOnLastWindowClosed(false); });
+    QObject::connect(splash, &QObject::destroyed, [&mainWindow] {
         // Not before: the frameless splash shows no icon, and drawing the SVG at every icon
         // size held up its first appearance by several milliseconds.
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/glimbo.svg")));
+        // Every window of the game is set in the Liberation families, the message boxes and
+        // file dialogs too, at the desktop's usual size; that spares loading a second sans face.
+        // Set here, since a font set before the splash holds up its first appearance.
+        QApplication::setFont(glimbo::look::font(glimbo::look::Sans, 9, false));
         mainWindow = std::make_unique<glimbo::MainWindow>();
         mainWindow->show();
+        QApplication::setQuitOnLastWindowClosed(true);
     });
     splash->show();
     return app.exec();

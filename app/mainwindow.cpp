@@ -7,7 +7,7 @@
 #include "messagewindow.h"
 #include "palettebutton.h"
 #include "pressbutton.h"
-#include "qtsoundoutput.h"
+#include "pluginsoundoutput.h"
 #include "tileart.h"
 #include "windowlook.h"
 
@@ -119,7 +119,7 @@ MainWindow::MainWindow(GameSeams seams, QWidget *parent)
         m_seams.fileDialogs = m_ownDialogs.get();
     }
     if (!m_seams.sound) {
-        m_ownSound = std::make_unique<QtSoundOutput>();
+        m_ownSound = std::make_unique<PluginSoundOutput>(m_seams.programFolder);
         m_seams.sound = m_ownSound.get();
     }
     if (!m_seams.sleep)

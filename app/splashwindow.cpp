@@ -3,11 +3,33 @@
 #include "windowlook.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
 namespace glimbo {
+
+namespace {
+
+// A label in a one-pixel black frame; the frame of a plain QFrame takes the text's colour.
+class BannerLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+} // namespace
 
 const char *const SplashWindow::Banner[12] = {
     "'***********************************************************",
@@ -40,15 +62,20 @@ SplashWindow::SplashWindow(QWidget *parent)
     setFixedSize(look::px(7575), look::px(3975));
     look::setWorkspaceBackground(this);
 
-    Label1 = new QLabel(this);
+    Label1 = new BannerLabel(this);
     Label1->setGeometry(look::rect(120, 120, 7335, 3135));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setFont(look::font(look::Mono, 9.75, false));
-    // Olive text on white in a black single-line frame.
-    Label1->setStyleSheet(QStringLiteral(
-        "QLabel { background: white; color: rgb(128, 128, 0); border: 1px solid black; "
-        "padding: 2px; }"));
+    // Olive text on white in a black single-line frame, drawn through the palette: a style
+    // sheet would bring Qt's style sheet engine into the start-up for this one label.
+    QPalette colours = Label1->palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    colours.setColor(QPalette::WindowText, QColor(128, 128, 0));
+    Label1->setPalette(colours);
+    Label1->setAutoFillBackground(true);
+    Label1->setContentsMargins(1, 1, 1, 1); // the frame
+    Label1->setMargin(2);
     // A label shows CR LF as one line break.
     Label1->setText(bannerText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
@@ -78,13 +105,20 @@ void SplashWindow::tick()
 
 void SplashWindow::closeSplash()
 {
-    if (m_done)
-        return;
-    m_done = true;
-    Timer1->stop();
-    // The main window comes up first, so the program never finds itself without a window.
-    emit closed();
-    close();
+    if (!m_done)
+        close();
+}
+
+// However the splash goes, by its button, its timer or the window manager, the program is told
+// once, before the window closes.
+void SplashWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_done) {
+        m_done = true;
+        Timer1->stop();
+        emit closed();
+    }
+    QWidget::closeEvent(event);
 }
 
 } // namespace glimbo

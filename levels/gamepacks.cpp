@@ -25,9 +25,15 @@ GamePacks::GamePacks(QString programFolder, StatusCounters &counters, LevelFile 
 
 void GamePacks::readPackFiles()
 {
-    m_packFiles = QDir(m_programFolder)
-                      .entryList({QStringLiteral("*.pak")}, QDir::Files | QDir::Readable,
-                                 QDir::Name);
+    // The names are matched here rather than by a "*.pak" name filter, which would bring Qt's
+    // regular expression engine into the start-up for one file ending.
+    const QStringList files =
+        QDir(m_programFolder).entryList(QDir::Files | QDir::Readable, QDir::Name);
+    m_packFiles.clear();
+    for (const QString &name : files) {
+        if (name.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive))
+            m_packFiles.append(name);
+    }
 }
 
 int GamePacks::markedPack() const

@@ -84,6 +84,11 @@ def check_layout(prefix, args):
     if not (os.path.isfile(game) and os.access(game, os.X_OK)):
         problems.append("%s is not an executable file" % game)
 
+    # The sound output, loaded from beside the executable at the first clip.
+    module = os.path.join(program, "glimbo_sound.so")
+    if not os.path.isfile(module):
+        problems.append("the sound module %s is missing" % module)
+
     # The shipped pack, file for file as it is in the sources.
     pack_source = os.path.join(args.source, "resources", "pack")
     for folder, _dirs, files in os.walk(pack_source):

@@ -107,8 +107,10 @@ void TestGamePacks::packsAreListedByNameAndTheFirstIsMarked()
     f.dir.addPack(QStringLiteral("Mid"), {QStringLiteral("m")}, {numberedLevel(1)});
     QDir().mkpath(f.dir.file(QStringLiteral("Folder.pak"))); // a folder is no pack
     f.dir.write(QStringLiteral("readme.txt"), "x");
+    f.dir.write(QStringLiteral("old.pak.bak"), "x"); // ends otherwise
+    f.dir.write(QStringLiteral("Caps.PAK"), "x");    // the ending matches in any case
     f.start();
-    QCOMPARE(f.packCaptions(), (QStringList{"Alpha", "Mid", "Zeta"}));
+    QCOMPARE(f.packCaptions(), (QStringList{"Alpha", "Caps", "Mid", "Zeta"}));
     QCOMPARE(f.packs->markedPack(), 0);
     QVERIFY(f.packs->sep2Visible());
 }

@@ -356,6 +356,17 @@ void TestMainWindow::splashClosesOnceByButtonOrTimer()
         QCOMPARE(closed.count(), 1);
         QVERIFY(!splash.Timer1->isActive());
     }
+    {
+        // Closed by the window manager, it is done too: the game goes on to its main window.
+        SplashWindow splash;
+        QSignalSpy closed(&splash, &SplashWindow::closed);
+        splash.show();
+        QVERIFY(splash.close());
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!splash.Timer1->isActive());
+        splash.Command1->click();
+        QCOMPARE(closed.count(), 1);
+    }
     const QString banner = SplashWindow::bannerText();
     QCOMPARE(banner.count(QStringLiteral("\r\n")), 12);
     const QStringList lines = banner.split(QStringLiteral("\r\n"));

@@ -2,7 +2,7 @@
 #include "cheatwindow.h"
 #include "flights.h"
 #include "playermoves.h"
-#include "qtsoundoutput.h"
+#include "pluginsoundoutput.h"
 #include "soundeffects.h"
 #include "statuscounters.h"
 #include "testsupport.h"
@@ -590,8 +590,14 @@ void TestPlay::soundEffectsPlayTheSlotsClipAndKeepIt()
 
 void TestPlay::soundOutputNeverStallsTheGame()
 {
+    // Without its module the output is silent, and says so.
+    PluginSoundOutput none(QStringLiteral("/nonexistent"));
+    QVERIFY(!none.load());
+    none.play(101, SoundEffects::clipBytes(101));
+
     // Whatever sound device this machine has, or none: every clip returns at once.
-    QtSoundOutput out;
+    PluginSoundOutput out(QStringLiteral(GLIMBO_GAME_DIR));
+    QVERIFY2(out.load(), "the sound module is not beside the game");
     QElapsedTimer clock;
     clock.start();
     for (int round = 0; round < 3; ++round)

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "soundeffects.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace glimbo {
+
+// The game's sound output. Qt Multimedia brings PulseAudio and a row of codec libraries with it;
+// they live in the module glimbo_sound beside the program and are loaded at the first clip,
+// so start-up pays nothing for sound. Without the module, or without a sound device, every
+// clip is silently skipped.
+class PluginSoundOutput : public SoundOutput
+{
+public:
+    explicit PluginSoundOutput(QString programFolder);
+    ~PluginSoundOutput() override;
+
+    void play(int clip, const QByteArray &waveClip) override;
+
+    // Loads the module now, if it was not loaded yet; false when there is none to load.
+    bool load();
+
+private:
+    QString m_folder;
+    bool m_tried = false;
+    std::unique_ptr<SoundOutput> m_output;
+};
+
+} // namespace glimbo
