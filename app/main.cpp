@@ -3,7 +3,6 @@
 #include "windowlook.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QStyleFactory>
 
 #include <memory>
@@ -23,9 +22,8 @@ int main(int argc, char *argv[])
     QObject::connect(splash, &glimbo::SplashWindow::closed,
                      [] { QApplication::setQuitOnLastWindowClosed(false); });
     QObject::connect(splash, &QObject::destroyed, [&mainWindow] {
-        // Not before: the frameless splash shows no icon, and drawing the SVG at every icon
-        // size held up its first appearance by several milliseconds.
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/glimbo.svg")));
+        // The frameless splash shows no icon; the windows from now on do.
+        QApplication::setWindowIcon(glimbo::look::gameIcon());
         // Every window of the game is set in the Liberation families, the message boxes and
         // file dialogs too, at the desktop's usual size; that spares loading a second sans face.
         // Set here, since a font set before the splash holds up its first appearance.

@@ -170,7 +170,7 @@ MainWindow::~MainWindow()
 void MainWindow::buildLayout()
 {
     setWindowTitle(QStringLiteral("Glimbo like Game"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/glimbo.svg")));
+    setWindowIcon(look::gameIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);

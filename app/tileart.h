@@ -13,7 +13,7 @@ namespace TileArt {
 // The 32 x 32 picture of an image; the null pixmap for no image.
 QPixmap pixmap(TileImage image, qreal devicePixelRatio);
 
-// Any embedded picture by its file's base name ("page16", "skull_crossbones", "glimbo").
+// Any embedded picture by its file's base name ("page16", "skull_crossbones").
 QPixmap picture(const QString &name, int logicalSize, qreal devicePixelRatio);
 
 } // namespace TileArt

@@ -27,4 +27,12 @@ void setWorkspaceBackground(QWidget *widget)
     widget->setAutoFillBackground(true);
 }
 
+QIcon gameIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/glimbo%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 } // namespace glimbo::look

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QRect>
 
 class QWidget;
@@ -26,5 +27,8 @@ QColor titleBar();       // the level name's background
 QColor titleBarText();
 
 void setWorkspaceBackground(QWidget *widget);
+
+// The game's icon for its windows, from the PNG sizes the build draws from the SVG.
+QIcon gameIcon();
 
 } // namespace glimbo::look

@@ -145,6 +145,15 @@ void TestMainWindow::windowHoldsEveryControlAndCannotBeResized()
     QCOMPARE(w.minimumSize(), w.maximumSize());
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    // The icon is offered at the sizes desktops ask for, each drawn at that size.
+    const QList<QSize> iconSizes = w.windowIcon().availableSizes();
+    QCOMPARE(iconSizes.size(), 5);
+    for (const QSize &size : iconSizes) {
+        const QImage icon = w.windowIcon().pixmap(size).toImage();
+        QCOMPARE(icon.size(), size);
+        QCOMPARE(qAlpha(icon.pixel(size.width() / 2, size.height() / 2)), 255);
+        QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+    }
     const QRect client = w.rect();
     for (QWidget *c : w.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (c->isWindow())
