@@ -11,8 +11,8 @@ folder the build made, so it plays exactly what a player gets.
 """
 
 import argparse
-import importlib.util
 import os
+import runpy
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -23,11 +23,9 @@ from glimboui import (CELLS, COLUMNS, MESSAGE_SIZE, close_splash, player_cell_of
 PACK = "Glimbo Trail"
 
 
-def load_pack_check(path):
-    spec = importlib.util.spec_from_file_location("make_pack", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+def load_walk_finder(path):
+    """The pack check's own walk finder, taken from the script that builds the pack."""
+    return runpy.run_path(path)["cheapest_walk"]
 
 
 def read_pack(folder):
@@ -45,7 +43,7 @@ def key_for(step):
     return {1: "Right", -1: "Left", COLUMNS: "Down", -COLUMNS: "Up"}[step]
 
 
-def play(session, glimbo, make_pack):
+def play(session, glimbo, cheapest_walk):
     glimbo = os.path.abspath(glimbo)
     folder = os.path.dirname(glimbo)
     names, levels = read_pack(folder)
@@ -63,7 +61,7 @@ def play(session, glimbo, make_pack):
         # The check's cells count from 0, the board's from 1.
         codes = [int(code) for code in level.split(b"\r\n")[:CELLS]]
         start = player_cell_of(level)
-        walk = [cell + 1 for cell in make_pack.cheapest_walk(codes, start - 1)]
+        walk = [cell + 1 for cell in cheapest_walk(codes, start - 1)]
         name = names[number - 1].decode("latin-1")
         wait_player_at(session, main, start, "level %d, %s, loaded" % (number, name))
         session.step("walking level %d, %s: %d steps to the door at cell %d"
@@ -92,9 +90,9 @@ def main():
     parser.add_argument("--levels", required=True, help="tools/levels/make-pack.py")
     parser.add_argument("--artifacts", default=".", help="where a failure's screenshot goes")
     args = parser.parse_args()
-    make_pack = load_pack_check(args.levels)
+    cheapest_walk = load_walk_finder(args.levels)
     return run("shipped-pack", args.artifacts,
-               lambda session: play(session, args.glimbo, make_pack))
+               lambda session: play(session, args.glimbo, cheapest_walk))
 
 
 if __name__ == "__main__":
