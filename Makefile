@@ -2,10 +2,14 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench fuzz test-sanitize clean
+.PHONY: deps test-deps configure build run test bench fuzz test-sanitize clean
 
+# What building and playing needs; the tests' own tools come only with `make test`.
 deps:
 	bash scripts/install-deps
+
+test-deps:
+	bash scripts/install-deps --tests
 
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
@@ -13,22 +17,25 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# The first start builds the game alone, not the tests and benchmarks.
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target glimbo
 	$(BUILD_DIR)/game/glimbo
 
-test: build
+test: test-deps configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Benchmarks of the hot paths and of start-up; not part of the tests.
-bench: deps
+bench: test-deps
 	bash scripts/bench
 
 # Each fuzz target for a bounded time (FUZZ_SECONDS, default 60).
-fuzz: deps
+fuzz: test-deps
 	bash scripts/fuzz
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
-test-sanitize: deps
+test-sanitize: test-deps
 	bash scripts/test-sanitize
 
 clean:
