@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace glimbo {
@@ -15,12 +17,17 @@ GuideWindow::GuideWindow(const QString &path, QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("gamepack.txt"));
     setModal(true);
-    resize(640, 560);
 
     text = new QPlainTextEdit(this);
     text->setReadOnly(true);
-    text->setLineWrapMode(QPlainTextEdit::NoWrap);
     text->setFont(look::font(look::Mono, 9.75, false));
+    // Wide enough for the guide's 80 columns beside the scroll bar; a longer line, of a guide
+    // someone edited, wraps rather than hiding past the right edge.
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    const int columns = QFontMetrics(text->font()).horizontalAdvance(QString(80, QLatin1Char('M')));
+    const int chrome = 2 * text->frameWidth() + 2 * int(text->document()->documentMargin())
+        + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    text->setMinimumWidth(columns + chrome);
 
     QFile file(path);
     // The guide is a small text of ours; a cap keeps a stray big file from stalling the game.
@@ -37,6 +44,7 @@ GuideWindow::GuideWindow(const QString &path, QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(buttons);
+    resize(sizeHint().width(), 560);
 }
 
 } // namespace glimbo

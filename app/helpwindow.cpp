@@ -48,12 +48,11 @@ void addLine(QWidget *parent, int x1, int x2, int y)
 
 } // namespace
 
-HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent)
+HelpWindow::HelpWindow(QWidget *parent) : GameDialog(parent)
 {
     setWindowTitle(QStringLiteral("Help"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
-    setModal(true);
     setFixedSize(look::px(7065), look::px(6855));
     look::setWorkspaceBackground(this);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "gamedialog.h"
 
 class QPushButton;
 
@@ -8,7 +8,7 @@ namespace glimbo {
 
 // The table of items and keys. Shown modally; the main window restarts its focus timer however
 // it is closed.
-class HelpWindow : public QDialog
+class HelpWindow : public GameDialog
 {
     Q_OBJECT
 public:

@@ -10,8 +10,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // No display name: Qt would append it to every window's caption ("Help — ...").
     QApplication::setApplicationName(QStringLiteral("glimbo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Glimbo like Game"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.glimbo.Glimbo"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 

@@ -1,7 +1,9 @@
 #include "mainwindow.h"
 
 #include "boardview.h"
+#include "cheatcodes.h"
 #include "cheatwindow.h"
+#include "clickbutton.h"
 #include "guidewindow.h"
 #include "helpwindow.h"
 #include "messagewindow.h"
@@ -11,6 +13,7 @@
 #include "tileart.h"
 #include "windowlook.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -81,14 +84,22 @@ QGroupBox *makeFrame(QWidget *parent, const QString &title, QRect where)
     return frame;
 }
 
-QString plainMenuText(const QString &name)
+} // namespace
+
+QString MainWindow::menuText(const QString &name)
 {
-    // A name is shown as it is written: an ampersand is not a shortcut mark.
-    QString text = name;
+    // Names come from other people's list files. A tab would start the menu's shortcut column
+    // and other control characters show as boxes, so they read as spaces; a name longer than a
+    // menu can sensibly be is cut with an ellipsis. The level label shows the name as it is.
+    constexpr int Longest = 60;
+    QString text;
+    for (const QChar c : name)
+        text += c.category() == QChar::Other_Control ? QLatin1Char(' ') : c;
+    if (text.size() > Longest)
+        text = text.left(Longest - 1) + QChar(0x2026);
+    // An ampersand is not a shortcut mark.
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
-
-} // namespace
 
 QString MainWindow::editModeWarning()
 {
@@ -159,6 +170,8 @@ MainWindow::MainWindow(GameSeams seams, QWidget *parent)
 
     buildLayout();
     loadStep();
+    // Sees every press in the window, to end typing in the border field (eventFilter).
+    qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow()
@@ -210,9 +223,8 @@ void MainWindow::buildLayout()
     const char *modeNames[2] = {"Game Mode", "Edit Mode"};
     const int modeTops[2] = {5040, 5520};
     for (int i = 0; i < 2; ++i) {
-        Option1[i] = new QPushButton(QString::fromLatin1(modeNames[i]), this);
+        Option1[i] = new ClickButton(QString::fromLatin1(modeNames[i]), this);
         Option1[i]->setCheckable(true);
-        Option1[i]->setAutoDefault(false);
         Option1[i]->setGeometry(look::rect(9120, modeTops[i], 2655, 375));
         modes->addButton(Option1[i], i);
     }
@@ -334,9 +346,8 @@ void MainWindow::buildEditorPanel()
             Text1->setText(path);
     });
 
-    Command3 = new QPushButton(QStringLiteral("..."), f);
+    Command3 = new ClickButton(QStringLiteral("..."), f);
     Command3->setGeometry(look::rect(2280, 2280, 255, 285));
-    Command3->setAutoDefault(false);
     connect(Command3, &QPushButton::clicked, this, [this] { m_editorCommands->chooseBorder(); });
 
     const qreal dpr = devicePixelRatioF();
@@ -381,14 +392,14 @@ void MainWindow::syncMenu()
     sep2->setVisible(m_packs->sep2Visible());
     for (int k = 0; k < GamePacks::PackEntries; ++k) {
         const auto &e = m_packs->menuItemGP()[k];
-        menuItemGP[k]->setText(plainMenuText(e.caption));
+        menuItemGP[k]->setText(menuText(e.caption));
         menuItemGP[k]->setVisible(e.visible);
         menuItemGP[k]->setChecked(e.checked);
     }
     sep1->setVisible(m_packs->sep1Visible());
     for (int k = 0; k < GamePacks::LevelEntries; ++k) {
         const auto &e = m_packs->menuItemLevel()[k];
-        menuItemLevel[k]->setText(plainMenuText(e.caption));
+        menuItemLevel[k]->setText(menuText(e.caption));
         menuItemLevel[k]->setVisible(e.visible);
     }
 }
@@ -418,6 +429,28 @@ void MainWindow::showEvent(QShowEvent *event)
     }
 }
 
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The focus timer leaves the border field alone while someone types in it; a press
+    // anywhere else in the window ends that, so the arrow keys go back to the board even when
+    // no cell shows the player to take the focus.
+    if (event->type() == QEvent::MouseButtonPress && Text1->hasFocus() && watched != Text1
+        && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this)
+        Text1->clearFocus();
+
+    // The New Game pop-up opens while the press that opened it is still held, flush against
+    // the button: a hand that drifts onto the first entry and lets go there has not chosen it.
+    if ((watched == PopUp1 || watched == GamePack) && m_menuOpenedByPress) {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_menuOpenedByPress = false;
+        else if (event->type() == QEvent::MouseButtonRelease) {
+            m_menuOpenedByPress = false;
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void MainWindow::focusTimerTick()
 {
     // Someone typing a border path keeps the focus until they click elsewhere.
@@ -429,7 +462,9 @@ void MainWindow::focusTimerTick()
 void MainWindow::newGamePressed()
 {
     m_packs->prepareNewGameMenu();
+    m_menuOpenedByPress = QGuiApplication::mouseButtons() != Qt::NoButton;
     PopUp1->exec(mapToGlobal(newGameMenuPosition()));
+    m_menuOpenedByPress = false;
 }
 
 void MainWindow::helpPressed()

@@ -139,9 +139,12 @@ public:
     void focusTimerTick();
 
     static QString editModeWarning();
+    // A pack or level name as the New Game menu shows it.
+    static QString menuText(const QString &name);
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildLayout();
@@ -170,6 +173,7 @@ private:
     std::unique_ptr<PackInstaller> m_installer;
     std::unique_ptr<MessageWindow> m_form5;
     bool m_centred = false;
+    bool m_menuOpenedByPress = false;
 };
 
 } // namespace glimbo

@@ -29,6 +29,7 @@ MessageWindow::MessageWindow(std::function<void()> closedHook, QWidget *parent)
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(2000);
+    Timer1->setTimerType(Qt::PreciseTimer); // two seconds at least, not 5 % less
     connect(Timer1, &QTimer::timeout, this, &MessageWindow::tick);
 }
 

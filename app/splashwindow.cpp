@@ -86,6 +86,8 @@ SplashWindow::SplashWindow(QWidget *parent)
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(8000);
+    // A coarse timer may fire 5 % early; the banner stays its full eight seconds.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &SplashWindow::tick);
     Timer1->start();
 }

@@ -1,8 +1,12 @@
 #include "filedialogservice.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
 #include <QShowEvent>
 
 namespace glimbo {
@@ -81,7 +85,38 @@ public:
     {
     }
 
+    // Qt greys the Open button while the typed name is not an existing file; an open dialog
+    // that offers to create the file keeps it pressable, so a click reaches the question as
+    // Return does. Call once the dialog has its widgets.
+    void keepOpenButtonForNewNames()
+    {
+        if (m_request.save || !m_request.createPrompt)
+            return;
+        auto *buttons = findChild<QDialogButtonBox *>();
+        m_name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        m_open = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+        if (!m_name || !m_open)
+            return;
+        // After the dialog's own handler of the name, which greys the button.
+        connect(m_name, &QLineEdit::textChanged, this, &CentredFileDialog::enableOpenForANewName);
+        m_open->installEventFilter(this);
+        enableOpenForANewName();
+    }
+
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_open && event->type() == QEvent::EnabledChange)
+            enableOpenForANewName();
+        return QFileDialog::eventFilter(watched, event);
+    }
+
+    void enableOpenForANewName()
+    {
+        if (!m_open->isEnabled() && !m_name->text().trimmed().isEmpty())
+            m_open->setEnabled(true);
+    }
+
     void showEvent(QShowEvent *event) override
     {
         QFileDialog::showEvent(event);
@@ -133,9 +168,24 @@ private:
     FileDialogRequest m_request;
     bool m_placed = false;
     QStringList m_typed;
+    QLineEdit *m_name = nullptr;
+    QPushButton *m_open = nullptr;
 };
 
 } // namespace
+
+QtFileDialogBackend::QtFileDialogBackend()
+{
+    // Qt's file dialog keeps the folders it visited in the user's QtProject.conf when it
+    // closes. The game keeps nothing between runs but levels and packs, so the user's settings
+    // of this process are pointed at a place no file can be made in, and nothing is written.
+    static const bool once = [] {
+        for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+        return true;
+    }();
+    Q_UNUSED(once);
+}
 
 FileDialogAnswer QtFileDialogBackend::run(const FileDialogRequest &r)
 {
@@ -156,6 +206,7 @@ FileDialogAnswer QtFileDialogBackend::run(const FileDialogRequest &r)
     }
     if (!r.initialName.isEmpty())
         dialog.selectFile(r.initialName);
+    dialog.keepOpenButtonForNewNames();
 
     FileDialogAnswer answer;
     answer.accepted = dialog.exec() == QDialog::Accepted;

@@ -75,6 +75,7 @@ public:
 class QtFileDialogBackend : public FileDialogBackend
 {
 public:
+    QtFileDialogBackend();
     FileDialogAnswer run(const FileDialogRequest &request) override;
 };
 

@@ -61,6 +61,7 @@ void GamePacks::RefreshGamePacks()
         m_sep2 = true;
         m_packs[i].visible = true;
         m_packs[i].caption = m_packFiles[i].chopped(4);
+        m_packs[i].listFile = m_packFiles[i];
         if (!keep.isEmpty() && m_packs[i].caption == keep)
             keepAt = i;
     }
@@ -90,11 +91,13 @@ void GamePacks::LoadLevelList(QIODevice &list)
 
     LineReader reader(list, 1024);
     QByteArray line;
+    m_listed = PackList();
     // Names past the last entry have nowhere to go, so they are not read at all.
     for (int j = 0; j < LevelEntries && reader.next(line); ++j) {
         m_sep1 = true;
         m_levels[j].visible = true;
         m_levels[j].caption = QString::fromLocal8Bit(line);
+        m_listed.names << m_levels[j].caption;
     }
     emit menuChanged();
 }
@@ -103,9 +106,11 @@ void GamePacks::prepareNewGameMenu()
 {
     RefreshGamePacks();
     for (int k = 0; k < PackEntries; ++k) {
-        if (m_packs[k].checked)
-            LoadLevelList(m_programFolder + QLatin1Char('/') + m_packs[k].caption
-                          + QStringLiteral(".pak"));
+        if (m_packs[k].checked) {
+            // The file as the folder spells it: "Forest.PAK" is listed, so it is read too.
+            LoadLevelList(m_programFolder + QLatin1Char('/') + m_packs[k].listFile);
+            m_listed.pack = m_packs[k].caption;
+        }
     }
 }
 
@@ -120,24 +125,33 @@ void GamePacks::packEntryClicked(int k)
 
 void GamePacks::levelEntryClicked(int k)
 {
+    // The entries show the list of the pack read at the New Game press; a pack marked since
+    // is the one listed at the next press, and this level is of the listed one.
+    if (!m_listed.pack.isEmpty())
+        m_playing = m_listed;
     m_counters.ResetGame();
     StartLevel(k + 1);
 }
 
 void GamePacks::StartLevel(int levelNumber)
 {
-    const int marked = markedPack();
-    if (marked < 0)
-        return;
-    const QString pack = m_packs[marked].caption;
+    QString pack = m_playing.pack;
+    if (pack.isEmpty()) {
+        const int marked = markedPack();
+        if (marked < 0)
+            return;
+        pack = m_packs[marked].caption;
+    }
     const QString relative = pack + QStringLiteral("/Level%1.lev").arg(levelNumber);
     const QString path = m_programFolder + QLatin1Char('/') + relative;
 
     const LevelLoad result = m_levelFile.loadLevel(path);
     if (result == LevelLoad::Ok) {
         const int entry = levelNumber - 1;
-        m_counters.setLevelName(entry >= 0 && entry < LevelEntries ? m_levels[entry].caption
-                                                                   : QString());
+        m_counters.setLevelName(entry >= 0 && entry < LevelEntries
+                                        && entry < m_playing.names.size()
+                                    ? m_playing.names[entry]
+                                    : QString());
         m_counters.setRunningLevel(levelNumber);
         return;
     }

@@ -30,6 +30,7 @@ public:
         QString caption;
         bool visible = false;
         bool checked = false;
+        QString listFile; // the list file's name as the folder spells it ("Forest.pak")
     };
     struct LevelEntry
     {
@@ -66,6 +67,8 @@ public:
     bool sep1Visible() const { return m_sep1; }
     bool sep2Visible() const { return m_sep2; }
     int markedPack() const; // index of the first entry with a check mark, -1 for none
+    // The pack whose levels are being played, "" before a level of a pack was started.
+    const QString &playingPack() const { return m_playing.pack; }
 
 signals:
     void menuChanged();
@@ -78,6 +81,16 @@ private:
     Prompter &m_prompter;
     std::function<void(QString)> m_showMessage;
     QWidget *m_owner = nullptr;
+
+    // A pack and its level names as they were listed when one of its levels was chosen. Doors
+    // and restarts go on in that pack, under those names, whatever the menu shows since.
+    struct PackList
+    {
+        QString pack;
+        QStringList names;
+    };
+    PackList m_listed;  // the pack whose list the level entries show
+    PackList m_playing; // the pack whose level runs
 
     QStringList m_packFiles;
     std::array<PackEntry, PackEntries> m_packs;

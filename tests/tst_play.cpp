@@ -1,5 +1,5 @@
 #include "board.h"
-#include "cheatwindow.h"
+#include "cheatcodes.h"
 #include "flights.h"
 #include "playermoves.h"
 #include "pluginsoundoutput.h"
@@ -9,8 +9,6 @@
 #include "waveclip.h"
 
 #include <QElapsedTimer>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QtEndian>
@@ -97,7 +95,6 @@ private slots:
 
     void cheatCodes_data();
     void cheatCodes();
-    void cheatWindowOkSendsTheTypedText();
 };
 
 void TestPlay::moves_data()
@@ -637,18 +634,6 @@ void TestPlay::cheatCodes()
     QCOMPARE(now, after);
     QCOMPARE(matched, after != (QList<int>{50, 0, 1, 0, 0, 0}));
     QVERIFY(f.counters.status().isEmpty());
-}
-
-void TestPlay::cheatWindowOkSendsTheTypedText()
-{
-    CheatWindow w;
-    QVERIFY(w.Text1->text().isEmpty());
-    QString sent;
-    connect(&w, &CheatWindow::codeEntered, this, [&](const QString &t) { sent = t; });
-    w.Text1->setText(QStringLiteral("qxsoul"));
-    w.Command1->click();
-    QCOMPARE(sent, QStringLiteral("qxsoul"));
-    QCOMPARE(w.result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(TestPlay)

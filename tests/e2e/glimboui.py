@@ -1,7 +1,6 @@
 """The game's windows as a player meets them: where things are and how to get to a level.
 
-Coordinates are in the main window's client area; there is no window manager under Xvfb, so
-the client area is the whole window and its position is the window's.
+Coordinates are in a window's own area, without the frame a window manager may add.
 """
 
 from xsession import StepFailed
@@ -13,9 +12,17 @@ SPLASH_CLOSE = (192 + 60, 232 + 12)  # relative to the splash
 MESSAGE_SIZE = (522, 39)
 NEW_GAME = (616 + 80, 280 + 20)
 MENU_AT = (777, 280)  # the New Game pop-up's top-left corner
+GAME_MODE = (608 + 88, 336 + 12)
 EDIT_MODE = (608 + 88, 368 + 12)
+CHEAT = (608 + 88, 408 + 12)
+HELP = (608 + 88, 440 + 12)
 PALETTE = {3: (680 + 16, 40 + 16)}  # tile code -> centre of its palette picture
+BORDER_FIELD = (616 + 72, 160 + 9)   # Text1 of the editor panel
+BORDER_BUTTON = (760 + 8, 160 + 9)   # "..."
+LOAD = (616 + 80, 232 + 20)
 SAVE = (616 + 80, 280 + 20)
+CHEAT_OK = (192 + 32, 8 + 11)        # in the cheat window
+HELP_CLOSE = (240 + 48, 424 + 12)    # in the help window
 
 CELLS = 288
 COLUMNS = 18

@@ -21,6 +21,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 
 class StepFailed(Exception):
@@ -62,6 +63,25 @@ class Framebuffer:
         value = struct.unpack_from(self.pixel_end + "I", self.data, at)[0]
         return tuple((value & m) >> s for m, s in self.shifts)
 
+    def save_png(self, path, box=None):
+        """Writes the screen, or the box (x, y, w, h) of it, as a PNG file."""
+        x0, y0, w, h = box or (0, 0, self.width, self.height)
+        rows = []
+        for y in range(y0, y0 + h):
+            row = bytearray(b"\0")
+            for x in range(x0, x0 + w):
+                row.extend(self.pixel(x, y))
+            rows.append(bytes(row))
+
+        def chunk(kind, body):
+            return (struct.pack(">I", len(body)) + kind + body
+                    + struct.pack(">I", zlib.crc32(kind + body) & 0xffffffff))
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n"
+                    + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0))
+                    + chunk(b"IDAT", zlib.compress(b"".join(rows), 6))
+                    + chunk(b"IEND", b""))
+
     def count(self, x, y, w, h, test, step=3):
         """How many sampled pixels of the rectangle pass the test."""
         hits = 0
@@ -84,6 +104,7 @@ class Session:
         self.processes = []  # (Popen, label, log path)
         self.open_logs = []
         self.env = None
+        self.window_manager = False
         self.current = "starting"
         self.started = time.monotonic()
 
@@ -216,20 +237,26 @@ class Session:
                           check=False)
         result = []
         for wid in found.stdout.split():
-            geo = self._run(["xdotool", "getwindowgeometry", "--shell", wid], check=False)
+            # xwininfo tells where the window's own area lies on the screen; xdotool's
+            # geometry is off by the frame once a window manager has reparented the window.
+            geo = self._run(["xwininfo", "-id", wid], check=False)
             name = self._run(["xdotool", "getwindowname", wid], check=False)
             if geo.returncode != 0 or name.returncode != 0:
                 continue  # gone between the search and the question
-            values = dict(line.split("=", 1) for line in geo.stdout.split() if "=" in line)
-            result.append(dict(id=wid, x=int(values["X"]), y=int(values["Y"]),
-                               w=int(values["WIDTH"]), h=int(values["HEIGHT"]),
+            values = dict(re.findall(r"^\s*([A-Za-z -]+):\s+(-?\d+)\s*$", geo.stdout, re.M))
+            result.append(dict(id=wid, x=int(values["Absolute upper-left X"]),
+                               y=int(values["Absolute upper-left Y"]),
+                               w=int(values["Width"]), h=int(values["Height"]),
                                name=name.stdout.rstrip("\n")))
         return result
 
-    def wait_window(self, name_regex, what, timeout=15, size=None, at=None):
+    def wait_window(self, name_regex, what, timeout=15, size=None, at=None, smaller_than=None):
         def match():
             for win in self.windows(name_regex):
                 if size and (win["w"], win["h"]) != size:
+                    continue
+                if smaller_than and not (win["w"] < smaller_than[0]
+                                         and win["h"] < smaller_than[1]):
                     continue
                 if at and (win["x"], win["y"]) != at:
                     continue
@@ -249,6 +276,20 @@ class Session:
             return answer.returncode == 0 and answer.stdout.strip() == win["id"]
         self.wait_for(focused, timeout, "the keyboard focus on " + what)
 
+    def start_window_manager(self, timeout=10):
+        """Starts openbox on the display: it reparents, decorates and focuses the windows, as
+        a desktop does. Without it the windows sit bare on the root window."""
+        need_tools("openbox")
+        config = os.path.join(self.env["XDG_CONFIG_HOME"], "openbox")
+        os.makedirs(config, exist_ok=True)
+        self.spawn(["openbox", "--sm-disable"], "openbox")
+
+        def running():
+            answer = self._run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
+            return answer.returncode == 0 and "window id" in answer.stdout
+        self.wait_for(running, timeout, "openbox to take the display")
+        self.window_manager = True
+
     # --- input ----------------------------------------------------------------------------
 
     def click(self, x, y, pause=0.1):
@@ -257,9 +298,37 @@ class Session:
         self._run(["xdotool", "click", "1"])
         time.sleep(pause)
 
+    def press(self, x, y, hold=0.15, drift=(0, 0), button=1, pause=0.1):
+        """A press as a hand makes it: the button goes down, stays down for `hold` seconds
+        while the pointer drifts by `drift` pixels in small moves, and comes up again."""
+        self._run(["xdotool", "mousemove", "--sync", str(x), str(y)])
+        time.sleep(0.05)
+        self._run(["xdotool", "mousedown", str(button)])
+        moves = 3 if drift != (0, 0) else 0
+        for i in range(1, moves + 1):
+            time.sleep(hold / (moves + 1))
+            self._run(["xdotool", "mousemove", str(x + drift[0] * i // moves),
+                       str(y + drift[1] * i // moves)])
+        time.sleep(hold / (moves + 1))
+        self._run(["xdotool", "mouseup", str(button)])
+        time.sleep(pause)
+
     def key(self, name, pause=0.15):
         self._run(["xdotool", "key", name])
         time.sleep(pause)
+
+    def tap(self, name, hold=0.09, pause=0.15):
+        """A key held as long as a finger holds it, then let go."""
+        self._run(["xdotool", "keydown", name])
+        time.sleep(hold)
+        self._run(["xdotool", "keyup", name])
+        time.sleep(pause)
+
+    def window_name(self, win):
+        return self._run(["xdotool", "getwindowname", win["id"]]).stdout.rstrip("\n")
+
+    def move_window(self, win, x, y):
+        self._run(["xdotool", "windowmove", "--sync", win["id"], str(x), str(y)])
 
     def type_text(self, text, pause=0.15):
         self._run(["xdotool", "type", "--delay", "40", text])
@@ -278,18 +347,10 @@ class Session:
         os.makedirs(self.artifacts, exist_ok=True)
         base = os.path.join(self.artifacts, "%s-%s" % (self.name, re.sub(r"\W+", "-", label)))
         try:
-            shutil.copyfile(os.path.join(self.fbdir, "Xvfb_screen0"), base + ".xwd")
-        except OSError:
+            self.screen().save_png(base + ".png")
+        except (OSError, StepFailed):
             return None
-        # ImageMagick is no dependency of ours; when it is there, a PNG is easier to look at.
-        for tool in (["magick", "convert"], ["convert"]):
-            if shutil.which(tool[0]):
-                done = subprocess.run(tool[-1:] + ["xwd:" + base + ".xwd", base + ".png"],
-                                      capture_output=True)
-                if done.returncode == 0:
-                    return base + ".png"
-                break
-        return base + ".xwd"
+        return base + ".png"
 
     def logs(self):
         return "\n".join("--- %s (%s)\n%s" % (label, path, self._tail(path))

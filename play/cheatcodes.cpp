@@ -1,0 +1,40 @@
+#include "cheatcodes.h"
+
+#include "statuscounters.h"
+
+namespace glimbo {
+
+bool ApplyCheatCode(const QString &code, StatusCounters &c)
+{
+    const auto ammo = [&] { c.setAmmo(100); };
+    const auto grenades = [&] { c.setGrenades(100); };
+    const auto health = [&] { c.setHealth(100); };
+    const auto lives = [&] { c.setLives(100); };
+    const auto pistol = [&] { c.givePistol(); };
+    const auto magic = [&] { c.setMagic(100); };
+
+    if (code == QLatin1String("qxfuel"))
+        ammo();
+    else if (code == QLatin1String("qxboomers"))
+        grenades();
+    else if (code == QLatin1String("qxmedkit"))
+        health();
+    else if (code == QLatin1String("qxsoul"))
+        lives();
+    else if (code == QLatin1String("qxsidarm"))
+        pistol();
+    else if (code == QLatin1String("qxsorce"))
+        magic();
+    else if (code == QLatin1String("qxeverythings")) {
+        ammo();
+        grenades();
+        health();
+        lives();
+        pistol();
+        magic();
+    } else
+        return false;
+    return true;
+}
+
+} // namespace glimbo

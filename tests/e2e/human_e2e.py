@@ -1,0 +1,254 @@
+#!/usr/bin/env python3
+"""Plays the real game under a window manager with a person's hands: presses held as long as a
+finger holds them, a pointer that drifts while the button is down, keys tapped at a person's
+pace and during the game's pauses.
+
+Each step names what a player does and what they must see; where a step once went wrong, the
+comment says how. The program folder is the test's own, with a copy of the game and a pack.
+
+    human_e2e.py --glimbo BUILT_EXECUTABLE --artifacts FOLDER_FOR_SCREENSHOTS
+"""
+
+import argparse
+import os
+import shutil
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xsession import StepFailed, run  # noqa: E402
+from glimboui import (BORDER_BUTTON, BORDER_FIELD, CHEAT, CHEAT_OK, COLUMNS, EDIT_MODE,  # noqa: E402
+                      GAME_MODE, HELP, HELP_CLOSE, LOAD, MAIN_TITLE, MENU_AT, NEW_GAME, PLAYER,
+                      WALL, at, cell_centre, close_splash, level_bytes, start_level,
+                      wait_player_at)
+
+PACK = "Hands"
+PISTOL, AMMO, GRENADE, HEALTH = 5, 4, 8, 10
+# Row 1 of the board: a wall at the left edge, the player, the three things to pick up, then
+# burgers for a bullet to blast one after the other, each with its 100 ms pause.
+START = 21
+LEVEL = {19: WALL, START: PLAYER, 22: PISTOL, 23: AMMO, 24: GRENADE, 40: WALL,
+         **{n: HEALTH for n in range(26, 34)}}
+
+
+def make_program_folder(root, glimbo):
+    folder = os.path.join(root, "program")
+    os.makedirs(os.path.join(folder, PACK))
+    for name in ("glimbo", "glimbo_sound.so"):
+        source = os.path.join(os.path.dirname(glimbo), name)
+        if os.path.exists(source):
+            shutil.copy2(source, os.path.join(folder, name))
+    with open(os.path.join(folder, PACK + ".pak"), "wb") as f:
+        f.write(b"Fingers\r\n")
+    with open(os.path.join(folder, PACK, "Level1.lev"), "wb") as f:
+        f.write(level_bytes(LEVEL))
+    return folder
+
+
+def _figure(rgb):
+    r, g, b = rgb
+    return not (r > 235 and g > 235 and b > 235)
+
+
+def drawn_facing(session, main, n):
+    """The way the figure in cell n looks, from its open mouth: the half of the cell with the
+    least of the figure in it."""
+    screen = session.screen()
+    c, r = (n - 1) % COLUMNS, (n - 1) // COLUMNS
+    x, y = main["x"] + 16 + 32 * c + 1, main["y"] + 40 + 32 * r + 1
+    halves = {"left": screen.count(x, y, 15, 30, _figure, 1),
+              "right": screen.count(x + 15, y, 15, 30, _figure, 1),
+              "up": screen.count(x, y, 30, 15, _figure, 1),
+              "down": screen.count(x, y + 15, 30, 15, _figure, 1)}
+    return min(halves, key=halves.get)
+
+
+def cell_is_empty(session, main, n):
+    c, r = (n - 1) % COLUMNS, (n - 1) // COLUMNS
+    x, y = main["x"] + 16 + 32 * c + 3, main["y"] + 40 + 32 * r + 3
+    return session.screen().count(x, y, 27, 27, _figure) == 0
+
+
+def panel_look(session, main):
+    """What the top of the right-hand panel shows: the health counter in game mode, the
+    palette in edit mode."""
+    screen = session.screen()
+    x, y = main["x"] + 680, main["y"] + 40
+    return tuple(screen.pixel(x + dx, y + dy) for dy in range(0, 28, 3) for dx in range(0, 28, 3))
+
+
+def expect_caption(session, win, caption):
+    name = session.window_name(win)
+    if name != caption:
+        raise StepFailed("the window's caption is %r, not %r" % (name, caption))
+
+
+def expect_centred_on_screen(session, win, what):
+    frame_w, frame_h = 1280, 1024
+    dx = win["x"] + win["w"] / 2 - frame_w / 2
+    dy = win["y"] + win["h"] / 2 - frame_h / 2
+    # With its frame in the middle, the title bar puts the window's own area a little lower.
+    if abs(dx) > 2 or not -2 <= dy <= 15:
+        raise StepFailed("%s is not centred on the screen: its middle is %+d, %+d px off"
+                         % (what, dx, dy))
+
+
+def play(session, glimbo):
+    session.step("making the program folder with the %s pack" % PACK)
+    folder = make_program_folder(session.tmp, os.path.abspath(glimbo))
+    session.step("starting Xvfb and openbox")
+    session.start_x()
+    session.start_window_manager()
+    session.spawn([os.path.join(folder, "glimbo")], "glimbo", cwd=session.tmp)
+    main = close_splash(session)
+    expect_caption(session, main, "Glimbo like Game")
+    session.wait_focus(main, "the main window")
+    game_panel = panel_look(session, main)
+
+    # The pop-up opens flush against the New Game button while the press is still down; a hand
+    # that slid onto the first level and let go there once started it.
+    session.step("pressing New Game and letting go over the first level after a drift")
+    x, y = at(main, (NEW_GAME[0] + 74, NEW_GAME[1] + 14))
+    session.press(x, y, hold=0.2, drift=(15, 0))
+    menu = session.wait_window(".*", "the New Game pop-up", at=at(main, MENU_AT))
+    time.sleep(0.3)
+    wait_player_at(session, main, 1, "no level started by the release of the opening press")
+    session.key("Escape")
+    session.wait_window_gone(menu, "the pop-up to close on Escape")
+
+    start_level(session, main, 1, 0)
+    wait_player_at(session, main, START, "the level loaded")
+
+    session.step("walking over the pistol, the ammo and the grenade")
+    for _ in range(3):
+        session.tap("Right")
+    wait_player_at(session, main, START + 3, "three steps right")
+
+    # Keys that arrive while a blast stands still on the board are taken after the pause; the
+    # figure must end up drawn the way the next shot flies.
+    session.step("firing through the burgers and stepping left twice during the blasts")
+    session.tap("Control_L", pause=0.02)
+    for _ in range(2):
+        session.tap("Left", hold=0.08, pause=0.12)
+    wait_player_at(session, main, START + 1, "two steps left, taken during the pauses")
+    time.sleep(0.5)  # the bullet's flight to the edge is over
+    facing = drawn_facing(session, main, START + 1)
+    if facing != "left":
+        raise StepFailed("after two steps left the figure is drawn facing %s" % facing)
+    session.step("throwing a grenade the way the figure is drawn")
+    session.tap("Shift_L")
+    session.wait_for(lambda: cell_is_empty(session, main, 19), 3,
+                     "the grenade to blow away the wall on the left")
+
+    # Qt's button let go of a held press when the focus timer took the keyboard focus away, so
+    # presses of a person's length on the mode buttons and "..." did nothing.
+    for hold in (0.08, 0.25):
+        session.step("holding Edit Mode down for %d ms" % (hold * 1000))
+        session.press(*at(main, EDIT_MODE), hold=hold)
+        warning = session.wait_window("^Warning", "the editor's warning", timeout=3)
+        expect_caption(session, warning, "Warning")
+        session.wait_focus(warning, "the warning")
+        session.key("Return")
+        session.wait_window_gone(warning, "the warning to close on Return")
+        session.wait_for(lambda: panel_look(session, main) != game_panel, 3, "the editor panel")
+        session.step("holding Game Mode down for %d ms" % (hold * 1000))
+        session.press(*at(main, GAME_MODE), hold=hold)
+        session.wait_for(lambda: panel_look(session, main) == game_panel, 3, "the status panel")
+    session.press(*at(main, EDIT_MODE), hold=0.15)
+    warning = session.wait_window("^Warning", "the editor's warning", timeout=3)
+    session.wait_focus(warning, "the warning")
+    session.key("Return")
+    session.wait_window_gone(warning, "the warning to close on Return")
+
+    # A refused step down (a wall) turns the facing away from the figure's cell, so no cell
+    # shows the current player picture and a click on a cell focuses none of them. The keys
+    # once stayed in the border field until the player clicked a cell that showed the figure.
+    session.step("turning down against the wall, then typing in the border field")
+    session.wait_focus(main, "the main window")
+    session.tap("Down")
+    session.press(*at(main, BORDER_FIELD), hold=0.1)
+    session.type_text("ab")
+    session.step("clicking an empty cell, then walking right")
+    session.press(*cell_centre(main, 150), hold=0.12)
+    session.tap("Right")
+    wait_player_at(session, main, START + 2, "the arrow key back on the board")
+
+    # The Open button was greyed for a name that does not exist, so only Return reached the
+    # question whether to create the file.
+    session.step("loading a level under a new name, clicking Open")
+    session.press(*at(main, LOAD), hold=0.12)
+    dialog = session.wait_window("^Open Level", "the Open Level dialog")
+    expect_caption(session, dialog, "Open Level")
+    session.wait_focus(dialog, "the Open Level dialog")
+    session.type_text("brandnew")
+    session.press(dialog["x"] + dialog["w"] - 52, dialog["y"] + dialog["h"] - 54, hold=0.12)
+    question = session.wait_window("^Open Level$", "the question whether to create the file",
+                                   timeout=3, smaller_than=(dialog["w"], dialog["h"]))
+    session.wait_focus(question, "the question")
+    session.key("Escape")  # No: the dialog stays
+    session.wait_window_gone(question, "the question to close")
+    session.wait_focus(dialog, "the Open Level dialog again")
+    session.key("Escape")
+    session.wait_window_gone(dialog, "the Open Level dialog to close on Escape")
+
+    session.step("holding \"...\" down, then cancelling its dialog")
+    session.press(*at(main, BORDER_BUTTON), hold=0.2)
+    dialog = session.wait_window("^Open Border Picture", "the border picture dialog", timeout=3)
+    expect_caption(session, dialog, "Open Border Picture")
+    session.wait_focus(dialog, "the border picture dialog")
+    session.key("Escape")
+    session.wait_window_gone(dialog, "the border picture dialog to close")
+
+    # The help and cheat windows open in the middle of the screen, not over a moved window.
+    session.step("moving the main window to the top left and opening Help")
+    session.move_window(main, 10, 10)
+    main = session.wait_window(MAIN_TITLE, "the moved main window", size=(main["w"], main["h"]))
+    session.press(*at(main, HELP), hold=0.12)
+    helpwin = session.wait_window("^Help", "the help window")
+    expect_caption(session, helpwin, "Help")
+    expect_centred_on_screen(session, helpwin, "the help window")
+    session.press(*at(helpwin, HELP_CLOSE), hold=0.12)
+    session.wait_window_gone(helpwin, "the help window to close on Close")
+
+    # Escape closed the cheat window as a cancel button would; the focus timer then stayed
+    # stopped and the arrow keys walked the focus over the buttons.
+    session.step("opening Cheat and pressing Escape")
+    session.press(*at(main, CHEAT), hold=0.12)
+    cheat = session.wait_window("^Cheat", "the cheat window")
+    expect_caption(session, cheat, "Cheat")
+    expect_centred_on_screen(session, cheat, "the cheat window")
+    session.wait_focus(cheat, "the cheat window")
+    session.key("Escape")
+    time.sleep(0.5)
+    if not session.windows("^Cheat$"):
+        raise StepFailed("Escape closed the cheat window")
+    session.step("typing a code and pressing OK")
+    session.type_text("qxfuel")
+    session.press(*at(cheat, CHEAT_OK), hold=0.1)
+    session.wait_window_gone(cheat, "the cheat window to close on OK")
+    session.wait_focus(main, "the main window after the cheat window")
+    session.tap("Right")
+    wait_player_at(session, main, START + 3, "the arrow keys moving the figure after OK")
+
+    session.step("looking for settings the game left behind")
+    session.check_alive()
+    config = session.env["XDG_CONFIG_HOME"]
+    # The window manager's own folder and the sound client's cookie are not the game's.
+    others = tuple(os.path.join(config, d) for d in ("openbox", "pulse"))
+    kept = [os.path.relpath(os.path.join(top, name), config)
+            for top, _dirs, files in os.walk(config) for name in files
+            if not top.startswith(others)]
+    if kept:
+        raise StepFailed("the game wrote settings: %s" % ", ".join(sorted(kept)))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--glimbo", required=True, help="the built game executable")
+    parser.add_argument("--artifacts", default=".", help="where a failure's screenshot goes")
+    args = parser.parse_args()
+    return run("human", args.artifacts, lambda session: play(session, args.glimbo))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
