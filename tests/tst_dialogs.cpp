@@ -2,7 +2,15 @@
 #include "filedialogservice.h"
 #include "testsupport.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 using namespace glimbo;
@@ -12,6 +20,7 @@ class TestDialogs : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void cancelGivesNothing();
     void oneFileGivesAFolderEndingInASeparator();
     void severalFilesGiveTheBareFolderAndTheChooserTakesTheFirst();
@@ -19,7 +28,192 @@ private slots:
     void choosersAskWhatTheyAskFor_data();
     void choosersAskWhatTheyAskFor();
     void theNameCarriesOverFromTheLastDialog();
+
+    void qtDialogOpensANewNameAfterAskingByClick_data();
+    void qtDialogOpensANewNameAfterAskingByClick();
+    void qtSaveDialogReplacesWithoutAsking();
+    void qtDialogIsCentredOverItsOwner();
+    void qtDialogKeepsNoSettings();
+
+private:
+    // The user's settings folder for this run, set before anything reads settings.
+    QTemporaryDir m_config;
 };
+
+void TestDialogs::initTestCase()
+{
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+}
+
+namespace {
+
+// Plays the user's part in the modal windows the code under test opens, one step a window, in
+// the order they open; a window beyond the steps is closed.
+class ModalScript : public QObject
+{
+public:
+    using Step = std::function<void(QWidget *)>;
+    explicit ModalScript(QList<Step> steps) : m_steps(std::move(steps))
+    {
+        m_poll.setInterval(10);
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || modal == m_last || !modal->isVisible())
+                return;
+            m_last = modal;
+            seen << modal->windowTitle();
+            if (m_steps.isEmpty()) {
+                // A window the user did not expect: it is turned down, so the test ends.
+                QTimer::singleShot(0, modal, &QWidget::close);
+                return;
+            }
+            // Out of this timer's call: a step that opens the next window blocks in it, and
+            // Qt runs no timer inside its own handler.
+            QTimer::singleShot(0, modal, [step = m_steps.takeFirst(), modal] { step(modal); });
+        });
+        m_poll.start();
+    }
+    QStringList seen; // captions of the windows met
+    bool done() const { return m_steps.isEmpty(); }
+
+private:
+    QList<Step> m_steps;
+    QTimer m_poll;
+    QWidget *m_last = nullptr;
+};
+
+// The dialog's Open or Save button.
+QPushButton *acceptButton(QWidget *dialog)
+{
+    auto *box = dialog->findChild<QDialogButtonBox *>();
+    for (QAbstractButton *b : box->buttons()) {
+        if (box->buttonRole(b) == QDialogButtonBox::AcceptRole)
+            return qobject_cast<QPushButton *>(b);
+    }
+    return nullptr;
+}
+
+FileDialogRequest requestIn(const QTemporaryDir &dir, bool save)
+{
+    FileDialogRequest r;
+    r.save = save;
+    r.title = save ? QStringLiteral("Save Level") : QStringLiteral("Open Level");
+    r.description = QStringLiteral("Level Files (*.lev)");
+    r.patterns = {QStringLiteral("*.lev")};
+    r.directory = dir.path() + QLatin1Char('/');
+    r.multiSelect = !save;
+    r.createPrompt = !save;
+    return r;
+}
+
+} // namespace
+
+void TestDialogs::qtDialogOpensANewNameAfterAskingByClick_data()
+{
+    QTest::addColumn<bool>("agree");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no, then cancel") << false;
+}
+
+void TestDialogs::qtDialogOpensANewNameAfterAskingByClick()
+{
+    QFETCH(bool, agree);
+    QTemporaryDir dir;
+    QtFileDialogBackend backend;
+    bool openEnabled = false;
+    QString question;
+    ModalScript user({
+        [&](QWidget *dialog) {
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QTest::keyClicks(name, QStringLiteral("fresh.lev"));
+            QPushButton *open = acceptButton(dialog);
+            openEnabled = open->isEnabled();
+            if (!openEnabled) {
+                static_cast<QDialog *>(dialog)->reject(); // nothing to click
+                return;
+            }
+            QTest::mouseClick(open, Qt::LeftButton); // a click, not Return
+        },
+        [&](QWidget *box) {
+            auto *message = qobject_cast<QMessageBox *>(box);
+            QAbstractButton *answer =
+                message ? message->button(agree ? QMessageBox::Yes : QMessageBox::No) : nullptr;
+            if (!answer) {
+                box->close(); // not the question
+                return;
+            }
+            question = message->text();
+            answer->click();
+        },
+    });
+    const FileDialogAnswer answer = backend.run(requestIn(dir, false));
+    QVERIFY(openEnabled);
+    QVERIFY(user.done());
+    // After No the dialog is back, and the user closes it.
+    QCOMPARE(user.seen, QStringList(agree ? 2 : 3, QStringLiteral("Open Level")));
+    QVERIFY(question.contains(QStringLiteral("Do you want to create it?")));
+    QCOMPARE(answer.accepted, agree);
+    if (agree)
+        QCOMPARE(answer.paths, QStringList{dir.filePath(QStringLiteral("fresh.lev"))});
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("fresh.lev"))));
+}
+
+void TestDialogs::qtSaveDialogReplacesWithoutAsking()
+{
+    QTemporaryDir dir;
+    QFile existing(dir.filePath(QStringLiteral("hall.lev")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QtFileDialogBackend backend;
+    ModalScript user({[](QWidget *dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")),
+                         QStringLiteral("hall.lev"));
+        QTest::mouseClick(acceptButton(dialog), Qt::LeftButton);
+    }});
+    const FileDialogAnswer answer = backend.run(requestIn(dir, true));
+    QCOMPARE(user.seen, QStringList{"Save Level"}); // no second window asked anything
+    QVERIFY(answer.accepted);
+    QCOMPARE(answer.paths, QStringList{dir.filePath(QStringLiteral("hall.lev"))});
+}
+
+void TestDialogs::qtDialogIsCentredOverItsOwner()
+{
+    QTemporaryDir dir;
+    QWidget owner;
+    owner.setGeometry(40, 30, 793, 569);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QtFileDialogBackend backend;
+    for (const QPoint at : {QPoint(40, 30), QPoint(400, 300)}) {
+        owner.move(at);
+        QRect placed;
+        ModalScript user({[&](QWidget *dialog) {
+            placed = dialog->frameGeometry();
+            static_cast<QDialog *>(dialog)->reject();
+        }});
+        FileDialogRequest r = requestIn(dir, false);
+        r.owner = &owner;
+        QVERIFY(!backend.run(r).accepted);
+        QVERIFY(user.done());
+        const QPoint off = placed.center() - owner.frameGeometry().center();
+        QVERIFY2(off.manhattanLength() <= 2, qPrintable(QStringLiteral("%1, %2 px off")
+                                                            .arg(off.x()).arg(off.y())));
+    }
+}
+
+void TestDialogs::qtDialogKeepsNoSettings()
+{
+    // Qt's dialog stores its history in the user's settings as it closes; the game's doesn't,
+    // neither here nor in the dialogs of the tests before.
+    QtFileDialogBackend backend;
+    ModalScript user({[](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); }});
+    QTemporaryDir dir;
+    backend.run(requestIn(dir, false));
+    QVERIFY(user.done());
+    QCOMPARE(QDir(m_config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{});
+}
 
 void TestDialogs::cancelGivesNothing()
 {

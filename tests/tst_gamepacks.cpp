@@ -77,6 +77,9 @@ private slots:
     void fewerNamesThanLevelFilesStillMovesOn();
     void repeatedNamesDoNotLoop();
     void theMarkedPackSurvivesNewGamePresses();
+    void theRunningLevelStaysInItsPack_data();
+    void theRunningLevelStaysInItsPack();
+    void listFileEndingInCapitalsIsRead();
     void missingLevelIsTheEndOfThePack();
     void brokenLevelIsReportedNotWon();
     void doorWithNoPackLevelRunningKeepsTheKeysAlive();
@@ -252,6 +255,65 @@ void TestGamePacks::theMarkedPackSurvivesNewGamePresses()
     QCOMPARE(f.levelCaptions(), (QStringList{"b1", "b2"}));
     f.packs->levelEntryClicked(0);
     QCOMPARE(f.playerAt(), 8);
+}
+
+void TestGamePacks::theRunningLevelStaysInItsPack_data()
+{
+    // What the player does after starting level 1 of pack A, before walking into its door.
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("marks pack B") << "mark B";
+    QTest::newRow("opens New Game on pack B and closes it") << "list B";
+    QTest::newRow("marks pack B in the menu, then picks A's level 2") << "mark B, pick 2";
+}
+
+void TestGamePacks::theRunningLevelStaysInItsPack()
+{
+    QFETCH(QString, meanwhile);
+    Fixture f;
+    f.dir.addPack(QStringLiteral("A"), {"a1", "a2", "a3"},
+                  {numberedLevel(1), numberedLevel(2), numberedLevel(3)});
+    f.dir.addPack(QStringLiteral("B"), {"b1", "b2", "b3"},
+                  {numberedLevel(11), numberedLevel(12), numberedLevel(13)});
+    f.start();
+    f.packs->prepareNewGameMenu();
+    f.packs->levelEntryClicked(0);
+    QCOMPARE(f.playerAt(), 2);
+
+    f.packs->packEntryClicked(1);
+    if (meanwhile == QLatin1String("list B")) {
+        f.packs->prepareNewGameMenu();
+        QCOMPARE(f.levelCaptions(), (QStringList{"b1", "b2", "b3"}));
+    } else if (meanwhile == QLatin1String("mark B, pick 2")) {
+        // The entries still show A's list: the level picked is A's.
+        f.packs->levelEntryClicked(1);
+        QCOMPARE(f.playerAt(), 3);
+        QCOMPARE(f.counters.levelName(), QStringLiteral("a2"));
+    }
+    const int before = f.counters.runningLevel();
+    f.packs->NextLevel();
+    QCOMPARE(f.playerAt(), before + 2);
+    QCOMPARE(f.counters.levelName(), QStringLiteral("a%1").arg(before + 1));
+    // A death restarts the same level of A.
+    f.counters.setLives(1);
+    f.counters.setHealth(0);
+    QCOMPARE(f.playerAt(), before + 2);
+    QCOMPARE(f.counters.levelName(), QStringLiteral("a%1").arg(before + 1));
+    QCOMPARE(f.packs->playingPack(), QStringLiteral("A"));
+}
+
+void TestGamePacks::listFileEndingInCapitalsIsRead()
+{
+    Fixture f;
+    f.dir.write(QStringLiteral("Loud.PAK"), "First\r\nSecond\r\n");
+    f.dir.write(QStringLiteral("Loud/Level1.lev"), numberedLevel(1));
+    f.dir.write(QStringLiteral("Loud/Level2.lev"), numberedLevel(2));
+    f.start();
+    QCOMPARE(f.packCaptions(), QStringList{"Loud"});
+    f.packs->prepareNewGameMenu();
+    QCOMPARE(f.levelCaptions(), (QStringList{"First", "Second"}));
+    f.packs->levelEntryClicked(1);
+    QCOMPARE(f.playerAt(), 3);
+    QCOMPARE(f.counters.levelName(), QStringLiteral("Second"));
 }
 
 void TestGamePacks::missingLevelIsTheEndOfThePack()

@@ -9,7 +9,13 @@
 #include "splashwindow.h"
 #include "testsupport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QThread>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -63,10 +69,17 @@ private slots:
     void cheatWindowIsFreshAndOnlyOkRestartsTimer1();
     void messageWindowClosesItselfOncePerShowing();
     void splashClosesOnceByButtonOrTimer();
+    void timedWindowsStayTheirFullTime_data();
+    void timedWindowsStayTheirFullTime();
+    void cheatWindowKeys();
+    void helpWindowEnterPressesTheFocusedButton();
+    void guideLinesFitTheWindow();
     void editModeWarnsOnEverySwitch();
     void paletteShowsTheSelectedPicture();
     void newGameMenuOpensAtTheButtonAndStartsALevel();
     void namesAreShownAsPlainText();
+    void menuShowsOddNamesTidily_data();
+    void menuShowsOddNamesTidily();
     void keysOnACellMoveThePlayer();
     void focusTimerTakesTheFocusBackButLeavesTheBorderField();
     void blastIsPaintedBeforeThePause();
@@ -385,6 +398,112 @@ void TestMainWindow::splashClosesOnceByButtonOrTimer()
         QCOMPARE(lines[i].size(), 60);
 }
 
+namespace {
+
+// Waits for a moment `ms` past a whole second of the monotonic clock. A coarse Qt timer started
+// then would round its expiry down to the whole second, up to 5 % of its interval early.
+void waitForSecondFraction(int ms)
+{
+    QElapsedTimer clock;
+    for (clock.start(); clock.msecsSinceReference() % 1000 != ms; clock.start())
+        QThread::usleep(200);
+}
+
+} // namespace
+
+void TestMainWindow::timedWindowsStayTheirFullTime_data()
+{
+    QTest::addColumn<bool>("splash");
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<int>("startFraction");
+    QTest::newRow("message strip 2 s") << false << 2000 << 60;
+    QTest::newRow("splash 8 s") << true << 8000 << 300;
+}
+
+void TestMainWindow::timedWindowsStayTheirFullTime()
+{
+    QFETCH(bool, splash);
+    QFETCH(int, ms);
+    QFETCH(int, startFraction);
+    QElapsedTimer shown;
+    qint64 closedAfter = -1;
+    waitForSecondFraction(startFraction);
+    shown.start();
+    std::unique_ptr<QWidget> window;
+    if (splash) {
+        auto *s = new SplashWindow;
+        s->setAttribute(Qt::WA_DeleteOnClose, false); // the test owns it
+        connect(s, &SplashWindow::closed, this, [&] { closedAfter = shown.elapsed(); });
+        window.reset(s);
+    } else {
+        auto *m = new MessageWindow([&] { closedAfter = shown.elapsed(); });
+        m->showText(QStringLiteral("You won!!!"));
+        window.reset(m);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(closedAfter >= 0, ms + 2000);
+    QVERIFY2(closedAfter >= ms, qPrintable(QStringLiteral("closed after %1 ms").arg(closedAfter)));
+}
+
+void TestMainWindow::cheatWindowKeys()
+{
+    CheatWindow w;
+    QStringList sent;
+    connect(&w, &CheatWindow::codeEntered, this, [&](const QString &t) { sent << t; });
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(w.Text1->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), w.Text1);
+    QTest::keyClicks(w.Text1, QStringLiteral("qxsoul"));
+    // OK is no default button: Enter in the field presses nothing. There is no cancel button
+    // either, so Escape does not close the window.
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    QTest::keyClick(w.Text1, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(w.Text1, Qt::Key_Escape);
+    QVERIFY(w.isVisible());
+    QVERIFY(sent.isEmpty());
+    // Return on the focused OK presses it, as on any desktop.
+    w.Command1->setFocus();
+    QTest::keyClick(w.Command1, Qt::Key_Return);
+    QCOMPARE(sent, QStringList{"qxsoul"});
+    QCOMPARE(w.result(), int(QDialog::Accepted));
+    QVERIFY(!w.isVisible());
+}
+
+void TestMainWindow::helpWindowEnterPressesTheFocusedButton()
+{
+    HelpWindow w;
+    int guides = 0;
+    connect(w.Command2, &QPushButton::clicked, this, [&] { ++guides; });
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Command2->setFocus();
+    QTest::keyClick(w.Command2, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(guides, 1);
+    QVERIFY(w.isVisible());
+    w.Command1->setFocus();
+    QTest::keyClick(w.Command1, Qt::Key_Return);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.result(), int(QDialog::Accepted));
+}
+
+void TestMainWindow::guideLinesFitTheWindow()
+{
+    ProgramFolder dir;
+    const QByteArray longest(79, 'W');
+    dir.write(QStringLiteral("gamepack.txt"), "Making game packs\r\n" + longest + "\r\n");
+    GuideWindow w(dir.file(QStringLiteral("gamepack.txt")));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The guide's longest line is whole on one row, and nothing lies past the right edge.
+    const QTextBlock line = w.text->document()->findBlockByNumber(1);
+    QCOMPARE(line.text().size(), 79);
+    QCOMPARE(line.layout()->lineCount(), 1);
+    QCOMPARE(w.text->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(w.width() <= w.screen()->availableGeometry().width());
+}
+
 void TestMainWindow::editModeWarnsOnEverySwitch()
 {
     Fixture f;
@@ -460,6 +579,35 @@ void TestMainWindow::namesAreShownAsPlainText()
     w.packs().levelEntryClicked(1);
     QCOMPARE(w.lblLevel->text(), QStringLiteral("<b>x</b>"));
     QCOMPARE(w.lblLevel->textFormat(), Qt::PlainText);
+}
+
+void TestMainWindow::menuShowsOddNamesTidily_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("tab") << QByteArray("Left\tRight") << QStringLiteral("Left Right");
+    QTest::newRow("other control characters")
+        << QByteArray("a\x01" "b\x7f" "c") << QStringLiteral("a b c");
+    QTest::newRow("60 characters stay whole") << QByteArray(60, 'n') << QString(60, QLatin1Char('n'));
+    QTest::newRow("61 are cut") << QByteArray(61, 'n') << QString(59, QLatin1Char('n')) + QChar(0x2026);
+    QTest::newRow("longer ones are cut")
+        << QByteArray(300, 'n') << QString(59, QLatin1Char('n')) + QChar(0x2026);
+    QTest::newRow("ampersand") << QByteArray("Cut & Run") << QStringLiteral("Cut && Run");
+}
+
+void TestMainWindow::menuShowsOddNamesTidily()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, menu);
+    Fixture f;
+    f.dir.write(QStringLiteral("P.pak"), name + "\r\n");
+    f.dir.write(QStringLiteral("P/Level1.lev"), simpleLevel(2, 18));
+    MainWindow &w = f.make();
+    w.packs().prepareNewGameMenu();
+    QCOMPARE(w.menuItemLevel[0]->text(), menu);
+    // The level's label shows the name as the list file has it.
+    w.packs().levelEntryClicked(0);
+    QCOMPARE(w.lblLevel->text(), QString::fromLatin1(name));
 }
 
 void TestMainWindow::keysOnACellMoveThePlayer()

@@ -110,9 +110,10 @@ def play(session, glimbo):
     session.step("pressing New Game and letting go over the first level after a drift")
     x, y = at(main, (NEW_GAME[0] + 74, NEW_GAME[1] + 14))
     session.press(x, y, hold=0.2, drift=(15, 0))
-    menu = session.wait_window(".*", "the New Game pop-up", at=at(main, MENU_AT))
     time.sleep(0.3)
     wait_player_at(session, main, 1, "no level started by the release of the opening press")
+    menu = session.wait_window(".*", "the New Game pop-up still open", timeout=3,
+                               at=at(main, MENU_AT))
     session.key("Escape")
     session.wait_window_gone(menu, "the pop-up to close on Escape")
 
