@@ -38,7 +38,8 @@ MAX_HEALTH = 100
 START_LIVES = 3
 
 # The game reads the pack list and level names as plain text lines; '&' would turn into a
-# keyboard accelerator in the level menu.
+# keyboard accelerator in the level menu. The label above the board shows this many whole: 29
+# capital Ws in its Liberation Sans of 21 pixels take 575 of its 577 pixels.
 NAME_MAX = 29
 
 # A level is a few rooms, not a trek: past this many steps to the door, walking stops being play.
