@@ -109,11 +109,10 @@ def cheapest_walk(codes, start):
     return None
 
 
-def walk_outcome(codes, walk):
-    """Health and lives left after the walk, with the pick-ups lying on it; None if it kills."""
+def outcome(stepped_on):
+    """Health and lives left after stepping on the tile codes in turn; None if they kill."""
     health, lives = MAX_HEALTH, START_LIVES
-    for cell in walk[1:-1]:
-        code = codes[cell]
+    for code in stepped_on:
         if code == LEGEND["h"]:
             health = min(MAX_HEALTH, health + HEALTH_BONUS)
         elif code == LEGEND["l"]:
@@ -126,6 +125,11 @@ def walk_outcome(codes, walk):
                 if lives <= 0:
                     return None
     return health, lives
+
+
+def walk_outcome(codes, walk):
+    """Health and lives left after the walk, with the pick-ups lying on it; None if it kills."""
+    return outcome(codes[cell] for cell in walk[1:-1])
 
 
 EMPTY, WALL, DOOR, TRAP = LEGEND["."], LEGEND["#"], LEGEND["D"], LEGEND["t"]
@@ -266,26 +270,16 @@ def weapon_route(codes, start, max_traps, budget=WALK_MAX):
 def replay(codes, start, keys):
     """Plays keys from the level's start: (traps stepped on, health, lives) at the door, or None
     when a key changes nothing, the figure loses its last life or the keys end before a door."""
-    state = start_state(codes, start)
-    health, lives, traps = MAX_HEALTH, START_LIVES, 0
+    state, stepped_on = start_state(codes, start), []
     for key in keys:
         done = press(state, key)
         if done is None:
             return None
         state, code = done
-        if code == LEGEND["h"]:
-            health = min(MAX_HEALTH, health + HEALTH_BONUS)
-        elif code == LEGEND["l"]:
-            lives += 1
-        elif code == TRAP:
-            traps += 1
-            health -= TRAP_DAMAGE
-            if health <= 0:
-                lives, health = lives - 1, MAX_HEALTH
-                if lives <= 0:
-                    return None
         if state is None:
-            return traps, health, lives
+            left = outcome(stepped_on)
+            return left and (stepped_on.count(TRAP),) + left
+        stepped_on.append(code)
     return None
 
 
