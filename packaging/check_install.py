@@ -138,12 +138,16 @@ def check_layout(prefix, args):
         if (width, height) != (size, size):
             problems.append("%s is %dx%d, not %dx%d" % (png, width, height, size, size))
             continue
-        # The round face fills about 70 % of the square; the corners stay clear.
+        # The player's figure facing right fills about half the square: its back is solid,
+        # its mouth right of the centre open, and the corners stay clear.
         covered = sum(1 for a in alpha if a >= 128) / len(alpha)
-        corner, centre = alpha[0], alpha[(size // 2) * size + size // 2]
-        if not (0.5 <= covered <= 0.9 and corner == 0 and centre == 255):
-            problems.append("%s does not show the round icon: %.0f %% covered, corner alpha "
-                            "%d, centre alpha %d" % (png, 100 * covered, corner, centre))
+        corner = alpha[0]
+        back = alpha[(size // 2) * size + size // 4]
+        mouth = alpha[(size // 2) * size + size * 4 // 5]
+        if not (0.4 <= covered <= 0.6 and corner == 0 and back == 255 and mouth == 0):
+            problems.append("%s does not show the figure facing right: %.0f %% covered, alpha "
+                            "%d in the corner, %d at its back, %d in its mouth"
+                            % (png, 100 * covered, corner, back, mouth))
     return problems
 
 

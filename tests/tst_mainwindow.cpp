@@ -8,6 +8,7 @@
 #include "pressbutton.h"
 #include "splashwindow.h"
 #include "testsupport.h"
+#include "tileart.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -22,9 +23,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace glimbo;
 using namespace glimbo::test;
@@ -158,14 +163,34 @@ void TestMainWindow::windowHoldsEveryControlAndCannotBeResized()
     QCOMPARE(w.minimumSize(), w.maximumSize());
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
-    // The icon is offered at the sizes desktops ask for, each drawn at that size.
+    // The icon is offered at the sizes desktops ask for, each drawn at that size, and shows
+    // the player's figure facing right: its back solid, its mouth open, the corners clear.
     const QList<QSize> iconSizes = w.windowIcon().availableSizes();
     QCOMPARE(iconSizes.size(), 5);
     for (const QSize &size : iconSizes) {
         const QImage icon = w.windowIcon().pixmap(size).toImage();
         QCOMPARE(icon.size(), size);
-        QCOMPARE(qAlpha(icon.pixel(size.width() / 2, size.height() / 2)), 255);
+        const int s = size.width();
+        QCOMPARE(qAlpha(icon.pixel(s / 4, s / 2)), 255);
+        QCOMPARE(qAlpha(icon.pixel(s * 4 / 5, s / 2)), 0);
         QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+    }
+    {
+        // At the board's cell size, laid on white, the icon is the right-facing player tile.
+        QImage icon(32, 32, QImage::Format_ARGB32);
+        icon.fill(Qt::white);
+        QPainter(&icon).drawPixmap(0, 0, w.windowIcon().pixmap(QSize(32, 32)));
+        const QImage tile = TileArt::picture(QStringLiteral("player_right"), 32, 1.0)
+                                .toImage()
+                                .convertToFormat(QImage::Format_ARGB32);
+        int worst = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const QRgb a = icon.pixel(x, y), b = tile.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)),
+                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            }
+        QVERIFY2(worst <= 2, qPrintable(QStringLiteral("a colour differs by %1").arg(worst)));
     }
     const QRect client = w.rect();
     for (QWidget *c : w.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {

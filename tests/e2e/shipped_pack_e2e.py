@@ -6,8 +6,12 @@ Each level is walked the way the pack's own check walks it (tools/levels/make-pa
 walk to a door that steps on the fewest traps. The test reads the levels from the program
 folder the build made, so it plays exactly what a player gets.
 
+With --weapons it plays every level that lays out a weapon the way the pack's check says the
+weapon pays off, shots and throws included, and after each shot or throw looks for the cells
+the check expects it to clear: so the check's idea of bullets and grenades is the game's.
+
     shipped_pack_e2e.py --glimbo BUILT_EXECUTABLE --levels tools/levels/make-pack.py
-                        --artifacts FOLDER_FOR_SCREENSHOTS
+                        [--weapons] --artifacts FOLDER_FOR_SCREENSHOTS
 """
 
 import argparse
@@ -23,9 +27,14 @@ from glimboui import (CELLS, COLUMNS, MESSAGE_SIZE, close_splash, player_cell_of
 PACK = "Glimbo Trail"
 
 
-def load_walk_finder(path):
-    """The pack check's own walk finder, taken from the script that builds the pack."""
-    return runpy.run_path(path)["cheapest_walk"]
+ARROWS = ("Left", "Right", "Up", "Down")
+# The keys of the check's ways, as xdotool names them.
+KEY_NAMES = {"Ctrl": "Control_L", "Shift": "Shift_L"}
+
+
+def load_pack_check(path):
+    """The pack check's own functions, taken from the script that builds the pack."""
+    return runpy.run_path(path)
 
 
 def read_pack(folder):
@@ -43,7 +52,56 @@ def key_for(step):
     return {1: "Right", -1: "Left", COLUMNS: "Down", -COLUMNS: "Up"}[step]
 
 
-def play(session, glimbo, cheapest_walk):
+def keys_of_level(check, codes, start, weapons):
+    """The keys to the door: the check's kindest walk, or with weapons the way it says they
+    pay off on."""
+    walk = check["cheapest_walk"](codes, start)
+    if weapons and check["holds_weapon"](codes):
+        traps = sum(codes[cell] == check["TRAP"] for cell in walk)
+        return check["weapon_route"](codes, start, traps)[1]
+    return [key_for(here - before) for before, here in zip(walk, walk[1:])]
+
+
+def _is_white(rgb):
+    return min(rgb) >= 235
+
+
+def wait_cells_empty(session, main, cells, why, timeout=5):
+    """Waits until every one of the board cells (1-based) shows nothing but its white ground."""
+    def empty():
+        screen = session.screen()
+        for n in cells:
+            c, r = (n - 1) % COLUMNS, (n - 1) // COLUMNS
+            x, y = main["x"] + 16 + 32 * c + 3, main["y"] + 40 + 32 * r + 3
+            if screen.count(x, y, 27, 27, lambda rgb: not _is_white(rgb)):
+                return False
+        return True
+    session.wait_for(empty, timeout, "cells %s to be cleared (%s)" % (cells, why), interval=0.1)
+
+
+def play_keys(session, main, check, codes, start, keys, number):
+    """Presses the keys of a level, following each on the board: a step must move the figure,
+    a shot or throw must clear the cells the check expects it to."""
+    state = check["start_state"](codes, start - 1)
+    for i, key in enumerate(keys):
+        done = check["press"](state, key)
+        if done is None:
+            raise StepFailed("key %d of level %d, %s, does nothing to the check" % (i, number, key))
+        after = done[0]
+        session.key(KEY_NAMES.get(key, key), pause=0.05)
+        if after is None:  # the door
+            return
+        if key in ARROWS:
+            wait_player_at(session, main, after[0] + 1, "a step of level %d" % number)
+        else:
+            cleared = [cell + 1 for cell, (old, new) in enumerate(zip(state[2], after[2]))
+                       if old != new]
+            wait_cells_empty(session, main, cleared, "%s in level %d" % (key, number))
+        state = after
+    raise StepFailed("the keys of level %d end before its door" % number)
+
+
+def play(session, glimbo, check, weapons):
     glimbo = os.path.abspath(glimbo)
     folder = os.path.dirname(glimbo)
     names, levels = read_pack(folder)
@@ -61,17 +119,15 @@ def play(session, glimbo, cheapest_walk):
         # The check's cells count from 0, the board's from 1.
         codes = [int(code) for code in level.split(b"\r\n")[:CELLS]]
         start = player_cell_of(level)
-        walk = [cell + 1 for cell in cheapest_walk(codes, start - 1)]
+        keys = keys_of_level(check, codes, start - 1, weapons)
         name = names[number - 1].decode("latin-1")
         wait_player_at(session, main, start, "level %d, %s, loaded" % (number, name))
-        session.step("walking level %d, %s: %d steps to the door at cell %d"
-                     % (number, name, len(walk) - 1, walk[-1]))
+        fired = [key for key in keys if key not in ARROWS]
+        session.step("playing level %d, %s: %d keys to the door%s"
+                     % (number, name, len(keys),
+                        ", %s among them" % " ".join(fired) if fired else ""))
         session.wait_focus(main, "the main window")
-        for before, here in zip(walk[:-2], walk[1:-1]):
-            session.key(key_for(here - before), pause=0.05)
-            wait_player_at(session, main, here, "a step of level %d" % number)
-        # The last step goes into the door.
-        session.key(key_for(walk[-1] - walk[-2]), pause=0.05)
+        play_keys(session, main, check, codes, start, keys, number)
         if number < len(levels) and session.windows("^You won!!!"):
             raise StepFailed("the game said it was won at the door of level %d of %d"
                              % (number, len(levels)))
@@ -88,11 +144,13 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--glimbo", required=True, help="the built game executable")
     parser.add_argument("--levels", required=True, help="tools/levels/make-pack.py")
+    parser.add_argument("--weapons", action="store_true",
+                        help="fire and throw where the pack's check says the weapons pay off")
     parser.add_argument("--artifacts", default=".", help="where a failure's screenshot goes")
     args = parser.parse_args()
-    cheapest_walk = load_walk_finder(args.levels)
-    return run("shipped-pack", args.artifacts,
-               lambda session: play(session, args.glimbo, cheapest_walk))
+    check = load_pack_check(args.levels)
+    return run("shipped-pack-weapons" if args.weapons else "shipped-pack", args.artifacts,
+               lambda session: play(session, args.glimbo, check, args.weapons))
 
 
 if __name__ == "__main__":
