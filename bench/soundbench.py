@@ -7,7 +7,8 @@ monitor is recorded while
 
 - soundclips plays 100 clips through the game's own output, 300 ms apart, the event thread
   sleeping 100 ms after every second one as after a hit;
-- baresound plays one clip 100 times through QSoundEffect, 300 ms apart;
+- baresound plays one clip (105, 0.32 s) 100 times, 400 ms apart, in each of Qt's two plain
+  ways: a QSoundEffect loaded once, and a new QAudioSink reading the clip from a QBuffer;
 - soundclips plays 1,000 clips 70 ms apart, each cut by the next, with the sleep after every
   third: the soak.
 
@@ -96,9 +97,11 @@ def main():
               "in pieces of about 2 ms" % pulse.RATE)
         game_plays, rec = record(server, [soundclips, game_dir, "100", "300", "2"], clips, 120)
         game, _ = latencies(game_plays, rec, clips)
-        bare_plays, rec = record(server, [baresound, os.path.join(clip_dir, "101.wav"), "100",
-                                          "300"], clips, 120)
-        bare, _ = latencies(bare_plays, rec, clips, fixed_clip=101)
+        bare = {}
+        for mode in ("sink", "effect"):
+            plays, rec = record(server, [baresound, mode, os.path.join(clip_dir, "105.wav"),
+                                         "100", "400"], clips, 120)
+            bare[mode], _ = latencies(plays, rec, clips, fixed_clip=105)
         soak_plays, rec = record(server, [soundclips, game_dir, "1000", "70", "3"], clips, 400)
         soak, soak_heard = latencies(soak_plays, rec, clips)
     finally:
@@ -117,7 +120,8 @@ def main():
     print("%-36s %8s %8s %8s %10s" % ("event to first sample at the sink", "median", "p95",
                                        "max", "heard"))
     print(row("game (its output, 100 clips)", game, True))
-    print(row("bare Qt program (QSoundEffect)", bare, True))
+    print(row("bare Qt program, QAudioSink+QBuffer", bare["sink"], True))
+    print(row("bare Qt program, QSoundEffect", bare["effect"], True))
     found = [v for v in game[1:] if v is not None]
     if found:
         ok = percentile(found, 0.5) <= GOAL_MEDIAN and percentile(found, 0.95) <= GOAL_P95
