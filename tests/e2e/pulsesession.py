@@ -16,7 +16,6 @@ Everything is plain Python (array, struct, wave): no numpy.
 
 import array
 import bisect
-import math
 import os
 import shutil
 import subprocess
@@ -27,7 +26,7 @@ import wave
 
 RATE = 11025
 SINK = "glimbo_test"
-WINDOW = 55  # samples in an envelope window: 5 ms
+WINDOW = 55  # samples in a window of the level: 5 ms
 
 
 class SoundUnavailable(Exception):
@@ -248,23 +247,6 @@ def read_clip(path):
     samples = array.array("h")
     samples.frombytes(raw)
     return samples
-
-
-def envelope(samples, window=WINDOW):
-    """RMS level in dBFS of each window of `window` samples (-120 for digital silence)."""
-    levels = []
-    for start in range(0, len(samples) - window + 1, window):
-        energy = 0
-        for v in samples[start:start + window]:
-            energy += v * v
-        levels.append(10 * math.log10(energy / window / (32768.0 * 32768.0))
-                      if energy else -120.0)
-    return levels
-
-
-def rms_dbfs(samples):
-    energy = sum(v * v for v in samples)
-    return 10 * math.log10(energy / len(samples) / (32768.0 * 32768.0)) if energy else -120.0
 
 
 def quiet_stretches(samples, start, end, floor_db=-45.0, window=WINDOW):

@@ -364,6 +364,10 @@ def main():
     args = parser.parse_args()
     reason = pulse.server_available()
     if reason:
+        # CI installs everything the tests need: there a missing server is a fault.
+        if os.environ.get("CI") == "true":
+            print("FAILED: the recording test needs a private sound server: " + reason)
+            return 1
         print("SKIPPED: the recording test needs a private sound server: " + reason)
         return SKIPPED
     report = []
