@@ -141,17 +141,22 @@ class PulseServer:
             return "(no log)"
 
     def stop(self):
-        if self.proc and self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
+        end_process(self.proc)
         if self._log:
             self._log.close()
         if self.own_tmp:
             shutil.rmtree(self.tmp, ignore_errors=True)
+
+
+def end_process(proc):
+    """Ends a process we started: politely, then for sure."""
+    if proc and proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
 
 
 def _die_with_parent():
@@ -204,13 +209,7 @@ class Recorder:
             self.arrivals.append((now, len(self.samples)))
 
     def stop(self):
-        if self.proc and self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
+        end_process(self.proc)
         if self._thread:
             self._thread.join(timeout=5)
 

@@ -176,7 +176,7 @@ def play(session, glimbo, clip_dir, artifacts, report):
             down = press(session, key)
             run_keys.append((down, CLIP_OF[kind]))
             if kind == MAGIC and streams is None:
-                # The longest 8-bit clip is playing: its stream is on the server now.
+                # The magic clip lasts near a second: its stream is on the server now.
                 streams = server.sink_inputs()
             time.sleep(max(0.0, down + seconds[CLIP_OF[kind]] + 0.3 - time.monotonic()))
         wait_player_at(session, main, RUN[-1][0], "the end of the walk")
@@ -227,9 +227,8 @@ def play(session, glimbo, clip_dir, artifacts, report):
     finally:
         # The game goes before its sound server does.
         for proc, label, _log in session.processes:
-            if label == "glimbo" and proc.poll() is None:
-                proc.terminate()
-                proc.wait(timeout=10)
+            if label == "glimbo":
+                pulse.end_process(proc)
         if recorder:
             recorder.stop()
         server.stop()
