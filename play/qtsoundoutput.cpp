@@ -15,9 +15,9 @@ namespace {
 constexpr int ReleaseMarginMs = 500;
 
 // Qt names its sound client and streams after itself and gives them no role. PulseAudio's
-// client library (PipeWire's server reads the same) adds these to the client's properties,
-// and the server hands them on to every stream, so a desktop's mixer lists the game by its
-// name and can treat its sounds as a game's. They must be set before Qt Multimedia connects.
+// client library adds these to the client's properties, and the server, PulseAudio's or
+// PipeWire's, hands them on to every stream, so a desktop's mixer lists the game by its name
+// and can treat its sounds as a game's. They must be set before Qt Multimedia connects.
 void nameTheStreams()
 {
     const auto set = [](const char *name, const QByteArray &value) {
