@@ -9,7 +9,35 @@
 
 namespace glimbo {
 
-QtSoundOutput::QtSoundOutput(QObject *parent) : QObject(parent) {}
+namespace {
+
+// Time the server may take past a clip's length before its stream is given back.
+constexpr int ReleaseMarginMs = 500;
+
+// Qt names its sound client and streams after itself and gives them no role. PulseAudio's
+// client library adds these to the client's properties, and the server, PulseAudio's or
+// PipeWire's, hands them on to every stream, so a desktop's mixer lists the game by its name
+// and can treat its sounds as a game's. They must be set before Qt Multimedia connects.
+void nameTheStreams()
+{
+    const auto set = [](const char *name, const QByteArray &value) {
+        if (!qEnvironmentVariableIsSet(name))
+            qputenv(name, value);
+    };
+    set("PULSE_PROP_OVERRIDE_application.name", "Glimbo like Game");
+    set("PULSE_PROP_OVERRIDE_application.id", "io.github.glimbo.Glimbo");
+    set("PULSE_PROP_OVERRIDE_application.icon_name", "io.github.glimbo.Glimbo");
+    set("PULSE_PROP_media.role", "game");
+}
+
+} // namespace
+
+QtSoundOutput::QtSoundOutput(QObject *parent) : QObject(parent)
+{
+    nameTheStreams();
+    m_release.setSingleShot(true);
+    connect(&m_release, &QTimer::timeout, this, &QtSoundOutput::stop);
+}
 
 QtSoundOutput::~QtSoundOutput()
 {
@@ -18,47 +46,50 @@ QtSoundOutput::~QtSoundOutput()
 
 void QtSoundOutput::stop()
 {
-    if (m_sink)
-        m_sink->stop();
-    m_buffer.close();
+    m_release.stop();
+    if (!m_sink)
+        return;
+    m_sink->stop();
+    // Qt's PulseAudio sink runs the pending events from its destructor: deleted here, in the
+    // middle of a flight's tick, it would run the next tick inside this one.
+    m_sink->deleteLater();
+    m_sink = nullptr;
 }
 
 void QtSoundOutput::play(int, const QByteArray &waveClip)
 {
-    if (!m_probed) {
-        m_probed = true;
-        m_haveDevice = !QMediaDevices::audioOutputs().isEmpty();
-    }
-    if (!m_haveDevice)
-        return;
-    const auto clip = ParseWaveClip(waveClip);
-    if (!clip)
-        return;
-
-    // Stop the old clip before its bytes go: the sink reads them until it is stopped.
+    // The new clip cuts the old one off, whether or not it can be played itself.
     stop();
 
-    if (!m_sink || m_sinkBits != clip->bitsPerSample) {
-        QAudioFormat format;
-        format.setSampleRate(clip->sampleRate);
-        format.setChannelCount(clip->channels);
-        format.setSampleFormat(clip->bitsPerSample == 8 ? QAudioFormat::UInt8
-                                                        : QAudioFormat::Int16);
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull() || !device.isFormatSupported(format)) {
-            m_sink.reset();
-            return;
-        }
-        m_sink = std::make_unique<QAudioSink>(device, format);
-        m_sinkBits = clip->bitsPerSample;
-    }
-
-    m_playing = waveClip;
-    m_buffer.setData(QByteArray::fromRawData(m_playing.constData() + clip->dataOffset,
-                                             clip->dataSize));
-    if (!m_buffer.open(QIODevice::ReadOnly))
+    const auto clip = ParseWaveClip(waveClip);
+    if (!clip || clip->dataSize == 0)
         return;
-    m_sink->start(&m_buffer);
+    QAudioFormat format;
+    format.setSampleRate(clip->sampleRate);
+    format.setChannelCount(clip->channels);
+    format.setSampleFormat(clip->bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull() || !device.isFormatSupported(format))
+        return;
+
+    const QByteArray pcm = waveClip.mid(clip->dataOffset, clip->dataSize);
+    auto *sink = new QAudioSink(device, format, this);
+    // The stream's buffer holds the whole clip: the server starts it once the buffer is full,
+    // that is as soon as the clip is written, and needs nothing more from us.
+    sink->setBufferSize(pcm.size());
+    QIODevice *io = sink->start();
+    if (!io || sink->error() != QAudio::NoError) {
+        sink->stop();
+        sink->deleteLater();
+        return;
+    }
+    io->write(pcm);
+    // A server that rounds the buffer up would wait for the rest: it gets silence.
+    if (const qint64 rest = sink->bytesFree(); rest > 0)
+        io->write(QByteArray(rest, clip->bitsPerSample == 8 ? char(0x80) : char(0)));
+    m_sink = sink;
+    const qint64 ms = qint64(clip->frames()) * 1000 / clip->sampleRate;
+    m_release.start(int(ms) + ReleaseMarginMs);
 }
 
 } // namespace glimbo

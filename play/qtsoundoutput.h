@@ -2,17 +2,18 @@
 
 #include "soundeffects.h"
 
-#include <QBuffer>
 #include <QObject>
-
-#include <memory>
+#include <QTimer>
 
 class QAudioSink;
 
 namespace glimbo {
 
-// Plays clips through Qt Multimedia. Nothing is opened until the first clip, so start-up never
-// waits for the sound system; without a sound device every clip is silently skipped.
+// Plays clips through Qt Multimedia. Each clip gets a stream of its own that is handed the
+// whole clip at once: from then on the sound server holds every byte and plays them on its
+// own clock, so a clip goes on sounding while the game's pauses block the event thread, and
+// nothing in the game feeds it. Starting a clip stops the stream of the one before, which the
+// server cuts off at once. Without a sound server or device every clip is silently skipped.
 class QtSoundOutput : public QObject, public SoundOutput
 {
     Q_OBJECT
@@ -25,13 +26,10 @@ public:
 private:
     void stop();
 
-    bool m_probed = false;
-    bool m_haveDevice = false;
-    std::unique_ptr<QAudioSink> m_sink;
-    int m_sinkBits = 0;
-    // The bytes of the clip being played; held until the sink has stopped reading them.
-    QByteArray m_playing;
-    QBuffer m_buffer;
+    // The stream of the clip now playing, or none.
+    QAudioSink *m_sink = nullptr;
+    // Gives the stream back once its clip is over, so the server may idle the card.
+    QTimer m_release;
 };
 
 } // namespace glimbo

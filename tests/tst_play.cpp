@@ -9,6 +9,8 @@
 #include "waveclip.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QtEndian>
@@ -592,16 +594,33 @@ void TestPlay::soundOutputNeverStallsTheGame()
     QVERIFY(!none.load());
     none.play(101, SoundEffects::clipBytes(101));
 
-    // Whatever sound device this machine has, or none: every clip returns at once.
+    // No sound server to be found, and none to be started: every clip returns at once. (The
+    // real output with a server is heard in the end-to-end test that records it.)
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString config = dir.filePath(QStringLiteral("client.conf"));
+    QFile conf(config);
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("autospawn = no\n");
+    conf.close();
+    qputenv("PULSE_SERVER", QByteArray("unix:") + dir.filePath(QStringLiteral("none")).toUtf8());
+    qputenv("PULSE_CLIENTCONFIG", config.toUtf8());
+
     PluginSoundOutput out(QStringLiteral(GLIMBO_GAME_DIR));
     QVERIFY2(out.load(), "the sound module is not beside the game");
     QElapsedTimer clock;
     clock.start();
-    for (int round = 0; round < 3; ++round)
-        for (int c = 101; c <= 110; ++c)
+    qint64 slowest = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (int c = 101; c <= 110; ++c) {
+            const qint64 before = clock.elapsed();
             out.play(c, SoundEffects::clipBytes(c));
+            slowest = std::max(slowest, clock.elapsed() - before);
+        }
+    }
     out.play(0, QByteArray("not a clip"));
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(slowest < 250, qPrintable(QString::number(slowest)));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestPlay::cheatCodes_data()

@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -185,8 +186,51 @@ void addDrop(Signal& s, double start, double from, double to, double glide, doub
     }
 }
 
-// Fades the sound in and out so neither end clicks, removes any DC offset and scales the
-// clip to the common peak level.
+// The level every clip is brought to, as RMS over the whole clip in dB below full scale: the
+// clips then sound about equally loud, whatever their shape.
+constexpr double kLoudness = -17.0;
+// The fade at each end, in seconds: short at the start, so a clip sounds at once.
+constexpr double kFadeIn = 0.003;
+constexpr double kFadeOut = 0.025;
+
+double rmsDb(const Signal& s, int from, int to)
+{
+    double energy = 0.0;
+    for (int i = from; i < to; ++i)
+        energy += s[i] * s[i];
+    const int n = to - from;
+    return n > 0 && energy > 0.0 ? 10.0 * std::log10(energy / n) : -120.0;
+}
+
+// A limiter without look-ahead artefacts: the gain each sample needs to stay under `ceiling`,
+// widened over +-1.5 ms and then eased in and out (2 ms down, 40 ms back up), so a loud
+// click is turned down smoothly instead of being clipped.
+void limit(Signal& s, double ceiling)
+{
+    const int n = length(s);
+    std::vector<double> need(n, 1.0);
+    for (int i = 0; i < n; ++i)
+        if (std::abs(s[i]) > ceiling)
+            need[i] = ceiling / std::abs(s[i]);
+    const int reach = toIndex(0.0015);
+    std::vector<double> gain(n, 1.0);
+    for (int i = 0; i < n; ++i) {
+        const int lo = std::max(0, i - reach);
+        const int hi = std::min(n - 1, i + reach);
+        gain[i] = *std::min_element(need.begin() + lo, need.begin() + hi + 1);
+    }
+    const double down = 1.0 - std::exp(-1.0 / (0.002 * kRate));
+    const double up = 1.0 - std::exp(-1.0 / (0.040 * kRate));
+    for (int i = 1; i < n; ++i)
+        gain[i] = std::min(gain[i], gain[i - 1] + (1.0 - gain[i - 1]) * up);
+    for (int i = n - 2; i >= 0; --i)
+        gain[i] = std::min(gain[i], gain[i + 1] + (1.0 - gain[i + 1]) * down);
+    for (int i = 0; i < n; ++i)
+        s[i] *= gain[i];
+}
+
+// Removes any DC offset, fades the sound in and out so neither end clicks, and brings the clip
+// to the common loudness with its peaks under the common ceiling.
 void finish(Signal& s)
 {
     double prevIn = 0.0;
@@ -200,17 +244,23 @@ void finish(Signal& s)
     }
 
     const int n = length(s);
-    const int fadeIn = std::min(n / 4, toIndex(0.003));
-    const int fadeOut = std::min(n / 4, toIndex(0.025));
+    const int fadeIn = std::min(n / 4, toIndex(kFadeIn));
+    const int fadeOut = std::min(n / 4, toIndex(kFadeOut));
     for (int i = 0; i < fadeIn; ++i)
         s[i] *= 0.5 - 0.5 * std::cos(kPi * i / fadeIn);
     for (int i = 0; i < fadeOut; ++i)
         s[n - 1 - i] *= 0.5 - 0.5 * std::cos(kPi * i / fadeOut);
 
-    const double p = peakOf(s);
-    if (p > 0.0)
+    // Limiting takes a little of the level it was asked for; a few rounds make it up.
+    for (int round = 0; round < 8; ++round) {
+        const double off = kLoudness - rmsDb(s, 0, n);
+        if (std::abs(off) < 0.05)
+            break;
+        const double gain = std::pow(10.0, off / 20.0);
         for (double& x : s)
-            x *= kPeak / p;
+            x *= gain;
+        limit(s, kPeak);
+    }
 }
 
 // --- the clips -----------------------------------------------------------------------
@@ -222,7 +272,7 @@ Signal makeAmmo(int frames)
     Signal out(frames, 0.0);
 
     Signal lid(frames, 0.0);
-    addMode(lid, 0.004, 760.0, 1.0, 0.070);
+    addMode(lid, 0.004, 760.0, 1.0, 0.050);
     addMode(lid, 0.004, 2090.0, 0.55, 0.045);
     addMode(lid, 0.004, 3310.0, 0.30, 0.025);
     addNoiseBurst(lid, rng, 0.004, 0.0003, 0.003, 3000.0, 1.0, Pass::Band, 0.8);
@@ -231,8 +281,9 @@ Signal makeAmmo(int frames)
     // Shells are small tubes: their partials are inharmonic and bright but short-lived.
     constexpr std::array<double, 4> ratio{1.0, 1.47, 2.09, 2.56};
     constexpr std::array<double, 4> level{1.0, 0.7, 0.5, 0.35};
-    constexpr std::array<double, 4> decay{0.090, 0.060, 0.040, 0.030};
-    constexpr std::array<double, 6> when{0.050, 0.108, 0.150, 0.232, 0.318, 0.405};
+    constexpr std::array<double, 4> decay{0.060, 0.045, 0.030, 0.022};
+    // The shells settle quickly: the last one has died away well before the clip ends.
+    constexpr std::array<double, 6> when{0.040, 0.085, 0.125, 0.190, 0.255, 0.320};
     constexpr std::array<double, 6> loud{0.85, 0.60, 0.70, 0.45, 0.32, 0.20};
     for (std::size_t h = 0; h < when.size(); ++h) {
         Signal shell(frames, 0.0);
@@ -246,7 +297,8 @@ Signal makeAmmo(int frames)
     return out;
 }
 
-// Door: a hinge creaks open, the door bumps its stop, and a whoosh carries the player on.
+// Door: the player's push knocks the door open, its hinge creaks as it swings, and a whoosh
+// carries the player on. The knock comes first: it is what the player's step does.
 Signal makeDoor(int frames)
 {
     Rng rng(0xD002);
@@ -254,8 +306,8 @@ Signal makeDoor(int frames)
 
     // A creak is stick-slip friction: a train of ticks whose rate wanders, each tick
     // ringing the wooden panel's resonances.  The wandering rate is the creak's "voice".
-    const double creakStart = 0.02;
-    const double creakLen = 0.68;
+    const double creakStart = 0.05;
+    const double creakLen = 0.62;
     Signal ticks(frames, 0.0);
     {
         double phase = 0.0;
@@ -289,8 +341,8 @@ Signal makeDoor(int frames)
     }
     mixInto(out, creak, 0.55);
 
-    // The door reaches its stop: a dull low knock with a short woody ring.
-    const double bump = 0.72;
+    // The push: a dull low knock with a short woody ring.
+    const double bump = 0.004;
     Signal thud(frames, 0.0);
     addDrop(thud, bump, 110.0, 55.0, 0.05, 1.0, 0.002, 0.09);
     addMode(thud, bump, 215.0, 0.45, 0.045, 0.001);
@@ -302,8 +354,8 @@ Signal makeDoor(int frames)
     Signal whoosh(frames, 0.0);
     {
         Svf f;
-        const double start = 0.52;
-        const double len = 1.18 - start;
+        const double start = 0.40;
+        const double len = 1.17 - start;
         const int first = toIndex(start);
         for (int i = first; i < frames; ++i) {
             const double t = static_cast<double>(i - first) / kRate;
@@ -332,7 +384,7 @@ Signal makeBlast(int frames)
         for (int i = first; i < frames; ++i) {
             const double t = static_cast<double>(i - first) / kRate;
             const double cutoff = 220.0 + 4300.0 * std::exp(-t / 0.085);
-            const double env = 0.75 * strike(t, 0.004, 0.16) + 0.25 * strike(t, 0.004, 0.35);
+            const double env = 0.75 * strike(t, 0.004, 0.15) + 0.25 * strike(t, 0.004, 0.26);
             burst[i] = env * f.process(rng.bipolar(), cutoff, 0.8).low;
         }
     }
@@ -348,7 +400,7 @@ Signal makeBlast(int frames)
             const double t = static_cast<double>(i - first) / kRate;
             const double wobble = 1.0 + 2.5 * roll.process(rng.bipolar(), 6.0, 0.7).low;
             const double x = a.process(rng.bipolar(), 160.0, 0.9).low;
-            rumble[i] = std::max(0.2, wobble) * strike(t, 0.025, 0.30) * b.process(x, 160.0, 0.9).low;
+            rumble[i] = std::max(0.2, wobble) * strike(t, 0.025, 0.22) * b.process(x, 160.0, 0.9).low;
         }
     }
     mixInto(out, rumble, 0.8);
@@ -490,7 +542,7 @@ Signal makeBite(int frames)
         mixInto(out, c, level);
     };
     crunch(bite + 0.003, 0.17, 60, 1.0);
-    crunch(0.205, 0.07, 18, 0.45);
+    crunch(0.165, 0.06, 18, 0.45);
 
     finish(out);
     return out;
@@ -504,11 +556,12 @@ Signal makeLife(int frames)
     constexpr std::array<double, 5> notes{783.99, 1046.50, 1318.51, 1567.98, 2093.00};
     constexpr std::array<double, 4> partial{1.0, 2.0, 3.0, 4.2};
     constexpr std::array<double, 4> level{1.0, 0.42, 0.18, 0.08};
-    const double step = 0.066;
+    // The last note rings longest, yet has died away some 40 dB before the clip's fade-out.
+    const double step = 0.060;
     for (std::size_t n = 0; n < notes.size(); ++n) {
         const double start = 0.004 + step * static_cast<double>(n);
         const bool last = n + 1 == notes.size();
-        const double tau = last ? 0.13 : 0.11;
+        const double tau = last ? 0.062 : 0.075;
         const double gain = last ? 1.0 : 0.75 + 0.05 * static_cast<double>(n);
         for (std::size_t p = 0; p < partial.size(); ++p) {
             const double f = notes[n] * partial[p];
@@ -523,12 +576,21 @@ Signal makeLife(int frames)
     return out;
 }
 
-// Magic: a shimmering pad glides upwards under a rising spray of pentatonic sparkles.
+// Magic: a chime at the touch, then a shimmering pad glides upwards under a rising spray of
+// pentatonic sparkles.
 Signal makeMagic(int frames)
 {
     Rng rng(0x3A61C);
     Signal out(frames, 0.0);
     const double len = 0.93;
+
+    // The chime is the pick-up itself; the pad and the sparkles swell in after it.
+    Signal chime(frames, 0.0);
+    for (const double f : {1046.50, 1318.51, 1567.98}) {
+        addMode(chime, 0.004, f, 1.0, 0.16, 0.002);
+        addMode(chime, 0.004, 2.76 * f, 0.3, 0.05, 0.002);
+    }
+    mixInto(out, chime, 1.0);
 
     Signal pad(frames, 0.0);
     {
@@ -695,13 +757,15 @@ void addClack(Signal& s, Rng& rng, double at, const std::array<double, 4>& modes
     mixInto(s, c, level);
 }
 
-// Weapon: the catch clicks, the slide is racked back and slams home, the hammer sets.
+// Weapon: the catch clicks, the slide is racked back and slams home, the hammer sets. The
+// parts follow each other closely and each rings on until the next, so the clip is one
+// motion rather than clicks with silence between them.
 Signal makeWeapon(int frames)
 {
     Rng rng(0x3EA9);
     Signal out(frames, 0.0);
 
-    addClack(out, rng, 0.006, {2650.0, 3900.0, 4350.0, 0.0}, 0.012, 0.0, 0.55);
+    addClack(out, rng, 0.006, {2650.0, 3900.0, 4350.0, 0.0}, 0.030, 0.0, 0.55);
 
     auto slide = [&](double from, double len, double fromHz, double toHz, double level) {
         Signal s(frames, 0.0);
@@ -715,11 +779,16 @@ Signal makeWeapon(int frames)
         }
         mixInto(out, s, level);
     };
-    slide(0.14, 0.17, 1900.0, 1200.0, 0.14);
-    addClack(out, rng, 0.31, {820.0, 1370.0, 2150.0, 3010.0}, 0.045, 120.0, 0.8);
-    slide(0.43, 0.09, 1300.0, 2000.0, 0.12);
-    addClack(out, rng, 0.52, {760.0, 1290.0, 2240.0, 3330.0}, 0.055, 105.0, 1.0);
-    addClack(out, rng, 0.78, {3100.0, 4300.0, 1850.0, 0.0}, 0.010, 0.0, 0.35);
+    slide(0.02, 0.14, 1900.0, 1200.0, 0.22);
+    addClack(out, rng, 0.15, {820.0, 1370.0, 2150.0, 3010.0}, 0.070, 120.0, 0.8);
+    slide(0.19, 0.07, 1300.0, 2000.0, 0.2);
+    addClack(out, rng, 0.25, {760.0, 1290.0, 2240.0, 3330.0}, 0.090, 105.0, 1.0);
+    addClack(out, rng, 0.42, {3100.0, 4300.0, 1850.0, 0.0}, 0.040, 0.0, 0.45);
+    // The frame goes on ringing a while after the hammer has set.
+    Signal frame(frames, 0.0);
+    addMode(frame, 0.25, 1290.0, 1.0, 0.12, 0.002);
+    addMode(frame, 0.42, 1850.0, 0.6, 0.08, 0.002);
+    mixInto(out, frame, 0.12);
 
     finish(out);
     return out;
@@ -825,22 +894,134 @@ bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t
     return static_cast<bool>(out);
 }
 
+
+// --- listening without ears ------------------------------------------------------------
+
+// What can be measured of a clip as it was written, the bytes decoded again. A clip that
+// misses a limit fails the build, so a change to a sound cannot quietly break the set.
+struct Figures {
+    double rms = 0.0;        // dBFS over the whole clip
+    double peak = 0.0;       // of full scale
+    bool railed = false;     // a sample at the very end of the format's range
+    bool silentEnds = false; // first and last sample are silence
+    double onsetMs = 0.0;    // until the first sample above -30 dBFS
+    double loudestAt = 0.0;  // where the loudest 50 ms begin, in seconds
+    double gapMs = 0.0;      // longest stretch below -45 dBFS between the first and last sound
+    double tailDb = 0.0;     // the 30 ms before the fade-out, against the loudest 50 ms
+};
+
+Signal decode(const Clip& clip, const std::vector<std::uint8_t>& bytes, bool& railed)
+{
+    const std::size_t data = bytes.size() - (clip.frames * (clip.bits / 8)) -
+                             ((clip.frames * (clip.bits / 8)) % 2);
+    Signal s(clip.frames);
+    railed = false;
+    for (int i = 0; i < clip.frames; ++i) {
+        if (clip.bits == 8) {
+            const int v = bytes[data + i];
+            railed |= v == 0 || v == 255;
+            s[i] = (v - 128) / 128.0;
+        } else {
+            const auto v = static_cast<std::int16_t>(bytes[data + 2 * i] | (bytes[data + 2 * i + 1] << 8));
+            railed |= v == -32768 || v == 32767;
+            s[i] = v / 32768.0;
+        }
+    }
+    return s;
+}
+
+Figures measure(const Clip& clip, const std::vector<std::uint8_t>& bytes)
+{
+    Figures f;
+    const Signal s = decode(clip, bytes, f.railed);
+    const int n = length(s);
+    f.rms = rmsDb(s, 0, n);
+    f.peak = peakOf(s);
+    f.silentEnds = s.front() == 0.0 && s.back() == 0.0;
+    const auto loud = std::find_if(s.begin(), s.end(), [](double x) { return std::abs(x) >= 1.0 / 32; });
+    f.onsetMs = 1000.0 * static_cast<double>(loud - s.begin()) / kRate;
+
+    const int w50 = toIndex(0.050);
+    double best = -200.0;
+    for (int i = 0; i + w50 <= n; i += toIndex(0.001)) {
+        const double db = rmsDb(s, i, i + w50);
+        if (db > best) {
+            best = db;
+            f.loudestAt = static_cast<double>(i) / kRate;
+        }
+    }
+    const int fade = toIndex(kFadeOut);
+    f.tailDb = rmsDb(s, n - fade - toIndex(0.030), n - fade) - best;
+
+    // 5 ms windows a millisecond apart: which of them hold sound.
+    const int w5 = toIndex(0.005);
+    const int step = toIndex(0.001);
+    std::vector<bool> sounding;
+    for (int i = 0; i + w5 <= n; i += step)
+        sounding.push_back(rmsDb(s, i, i + w5) > -45.0);
+    const auto first = std::find(sounding.begin(), sounding.end(), true);
+    const auto last = std::find(sounding.rbegin(), sounding.rend(), true).base();
+    int run = 0;
+    int longest = 0;
+    for (auto it = first; it < last; ++it) {
+        run = *it ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    // A run of k quiet windows spans k - 1 steps plus one window.
+    f.gapMs = longest > 0 ? (longest - 1) * 1.0 + 5.0 : 0.0;
+    return f;
+}
+
+std::vector<std::string> problems(const Clip& clip, const Figures& f)
+{
+    std::vector<std::string> out;
+    auto fail = [&](const std::string& what) { out.push_back(std::to_string(clip.id) + ": " + what); };
+    if (std::abs(f.rms - kLoudness) > 1.0)
+        fail("loudness " + std::to_string(f.rms) + " dBFS, not within 1 dB of " + std::to_string(kLoudness));
+    if (f.railed || f.peak > kPeak + 1.0 / 128)
+        fail("clips: peak " + std::to_string(f.peak));
+    if (!f.silentEnds)
+        fail("does not start and end in silence");
+    if (f.onsetMs > 10.0)
+        fail("starts " + std::to_string(f.onsetMs) + " ms late");
+    if (f.loudestAt > 0.30)
+        fail("its main sound comes at " + std::to_string(f.loudestAt) + " s, not near the start");
+    if (f.gapMs >= 40.0)
+        fail("falls silent for " + std::to_string(f.gapMs) + " ms in the middle");
+    if (f.tailDb > -30.0)
+        fail("has not died away when the fade-out cuts it: " + std::to_string(f.tailDb) + " dB");
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: soundgen OUTDIR\n";
+    const bool report = argc == 3 && std::string(argv[2]) == "--report";
+    if (argc != 2 && !report) {
+        std::cerr << "usage: soundgen OUTDIR [--report]\n";
         return 2;
     }
     const std::filesystem::path dir(argv[1]);
+    std::vector<std::string> failures;
+    if (report)
+        std::printf("clip   RMS dBFS   peak  onset ms  loudest at s  gap ms  tail dB\n");
     for (const Clip& clip : kClips) {
         const Signal s = clip.make(clip.frames);
+        const std::vector<std::uint8_t> bytes = encode(clip, s);
+        const Figures f = measure(clip, bytes);
+        if (report)
+            std::printf("%4d %10.1f %6.3f %9.1f %13.2f %7.0f %8.1f\n", clip.id, f.rms, f.peak,
+                        f.onsetMs, f.loudestAt, f.gapMs, f.tailDb);
+        for (const std::string& p : problems(clip, f))
+            failures.push_back(p);
         const std::filesystem::path path = dir / (std::to_string(clip.id) + ".wav");
-        if (!writeFile(path, encode(clip, s))) {
+        if (!writeFile(path, bytes)) {
             std::cerr << "soundgen: cannot write " << path.string() << '\n';
             return 1;
         }
     }
-    return 0;
+    for (const std::string& f : failures)
+        std::cerr << "soundgen: clip " << f << '\n';
+    return failures.empty() ? 0 : 1;
 }
