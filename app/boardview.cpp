@@ -3,26 +3,25 @@
 #include "board.h"
 #include "playermoves.h"
 #include "tileart.h"
+#include "windowlook.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
 namespace glimbo {
 
-namespace {
-constexpr int px(int twips) { return twips / 15; }
-} // namespace
+using look::px;
 
-int boardKeyCode(int qtKey)
+std::optional<Key> boardKey(int qtKey)
 {
     switch (qtKey) {
-    case Qt::Key_Left: return KeyCode::Left;
-    case Qt::Key_Up: return KeyCode::Up;
-    case Qt::Key_Right: return KeyCode::Right;
-    case Qt::Key_Down: return KeyCode::Down;
-    case Qt::Key_Control: return KeyCode::Ctrl;
-    case Qt::Key_Shift: return KeyCode::Shift;
-    default: return 0;
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Down: return Key::Down;
+    case Qt::Key_Control: return Key::Ctrl;
+    case Qt::Key_Shift: return Key::Shift;
+    default: return std::nullopt;
     }
 }
 
@@ -61,10 +60,12 @@ BoardView::BoardView(Board &board, QWidget *parent) : QWidget(parent), m_board(b
     // Pieces first: they lie beneath the cells where they overlap.
     for (int k = 0; k < Board::BorderPieces; ++k) {
         m_pieces[k] = new BorderPiece(board, this);
+        m_pieces[k]->setObjectName(QStringLiteral("Image1_%1").arg(k));
         m_pieces[k]->setGeometry(borderRect(k).translated(-Origin));
     }
     for (int n = 1; n <= Board::Cells; ++n) {
         m_cells[n] = new BoardCell(this, board, n, this);
+        m_cells[n]->setObjectName(QStringLiteral("Picture1_%1").arg(n));
         m_cells[n]->setGeometry(cellRect(n).translated(-Origin));
     }
     connect(&board, &Board::cellChanged, this, &BoardView::cellChanged);
@@ -83,7 +84,9 @@ BoardView::BoardView(Board &board, QWidget *parent) : QWidget(parent), m_board(b
 
 BoardCell *BoardView::makeTemplateCell(QWidget *parent)
 {
-    return new BoardCell(this, m_board, 0, parent);
+    auto *cell = new BoardCell(this, m_board, 0, parent);
+    cell->setObjectName(QStringLiteral("Picture1_0"));
+    return cell;
 }
 
 void BoardView::cellChanged(int n)
@@ -130,12 +133,12 @@ void BoardCell::paintEvent(QPaintEvent *)
 
 void BoardCell::keyPressEvent(QKeyEvent *event)
 {
-    const int code = boardKeyCode(event->key());
-    if (code == 0 || m_index == 0) {
+    const std::optional<Key> key = boardKey(event->key());
+    if (!key || m_index == 0) {
         QWidget::keyPressEvent(event);
         return;
     }
-    emit m_view->cellKeyDown(m_index, code);
+    emit m_view->cellKeyDown(m_index, *key);
 }
 
 void BoardCell::mousePressEvent(QMouseEvent *)

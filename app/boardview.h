@@ -1,9 +1,12 @@
 #pragma once
 
+#include "playermoves.h"
+
 #include <QWidget>
 
 #include <array>
 #include <bitset>
+#include <optional>
 
 namespace glimbo {
 
@@ -38,7 +41,7 @@ public:
     BoardCell *makeTemplateCell(QWidget *parent);
 
 signals:
-    void cellKeyDown(int n, int keyCode);
+    void cellKeyDown(int n, Key key);
     void cellMouseDown(int n);
     void cellMouseUp(int n);
     void cellClicked(int n);
@@ -90,7 +93,7 @@ private:
     qint64 m_scaledFrom = 0;
 };
 
-// Maps Qt's keys to the board's key codes; 0 for a key the board has no use for.
-int boardKeyCode(int qtKey);
+// The board's key for one of Qt's keys; none for a key the board has no use for.
+std::optional<Key> boardKey(int qtKey);
 
 } // namespace glimbo

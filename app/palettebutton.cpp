@@ -6,11 +6,11 @@
 
 namespace glimbo {
 
-PaletteButton::PaletteButton(int code, std::function<TileImage()> image, QWidget *parent)
+PaletteButton::PaletteButton(TileCode code, std::function<TileImage()> image, QWidget *parent)
     : QAbstractButton(parent), m_code(code), m_image(std::move(image))
 {
     setFocusPolicy(Qt::NoFocus);
-    setToolTip(QStringLiteral("Pic%1").arg(code));
+    setToolTip(QStringLiteral("Pic%1").arg(int(code)));
 }
 
 void PaletteButton::setSelected(bool selected)

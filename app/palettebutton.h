@@ -14,8 +14,8 @@ class PaletteButton : public QAbstractButton
     Q_OBJECT
 public:
     // image gives the picture to show now (Pic1 follows the player's facing).
-    PaletteButton(int code, std::function<TileImage()> image, QWidget *parent = nullptr);
-    int code() const { return m_code; }
+    PaletteButton(TileCode code, std::function<TileImage()> image, QWidget *parent = nullptr);
+    TileCode code() const { return m_code; }
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }
 
@@ -23,7 +23,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    int m_code;
+    TileCode m_code;
     std::function<TileImage()> m_image;
     bool m_selected = false;
 };

@@ -1,5 +1,8 @@
 #include "windowlook.h"
 
+#include "tileart.h"
+
+#include <QLabel>
 #include <QWidget>
 
 namespace glimbo::look {
@@ -33,6 +36,20 @@ QIcon gameIcon()
     for (int size : {16, 32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/icons/glimbo%1.png").arg(size), QSize(size, size));
     return icon;
+}
+
+QLabel *makeTilePicture(QWidget *parent, TileImage image, QRect where)
+{
+    auto *l = new QLabel(parent);
+    l->setGeometry(where);
+    l->setFrameShape(QFrame::Box);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setAutoFillBackground(true);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    l->setPalette(pal);
+    l->setPixmap(TileArt::pixmap(image, parent->devicePixelRatioF()));
+    return l;
 }
 
 } // namespace glimbo::look

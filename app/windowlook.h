@@ -5,6 +5,9 @@
 #include <QIcon>
 #include <QRect>
 
+#include "tileimage.h"
+
+class QLabel;
 class QWidget;
 
 namespace glimbo::look {
@@ -30,5 +33,8 @@ void setWorkspaceBackground(QWidget *widget);
 
 // The game's icon for its windows, from the PNG sizes the build draws from the SVG.
 QIcon gameIcon();
+
+// A picture of a tile in a box with a white ground, as the status panel shows its counters'.
+QLabel *makeTilePicture(QWidget *parent, TileImage image, QRect where);
 
 } // namespace glimbo::look

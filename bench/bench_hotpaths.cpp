@@ -2,11 +2,9 @@
 // tick, a level load, a save, a reset with its paint. And how much of the board a tick repaints.
 #include "board.h"
 #include "boardview.h"
-#include "flights.h"
-#include "levelfile.h"
+#include "game.h"
 #include "mainwindow.h"
-#include "soundeffects.h"
-#include "statuscounters.h"
+#include "testsupport.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,13 +19,6 @@
 using namespace glimbo;
 
 namespace {
-
-// Sound costs nothing here: the clips are looked up but never reach a device.
-class SilentSound : public SoundOutput
-{
-public:
-    void play(int, const QByteArray &) override {}
-};
 
 // The tile code of cell n in one of two levels that differ in every cell: the player in the
 // first cell of the first and in the last cell of the second, the other cells cycling through
@@ -53,21 +44,29 @@ constexpr int RowStart = Board::Columns + 1;
 // end it: the benchmarks start it again before that.
 constexpr int LastMove = Board::Columns - 2;
 
-// A board with its rules and flights and no window; the pause between hit and move does nothing.
-struct Game
+// A game with no window: no sound reaches a device, and the pause between hit and move does
+// nothing.
+struct BenchGame
 {
-    Board board;
-    StatusCounters counters{board};
-    SilentSound output;
-    SoundEffects sounds{output};
-    QTimer timer1, timerBullet, timerGrenade;
-    Flights flights{board, counters, sounds, timerBullet, timerGrenade, [](int) {}};
-    LevelFile levelFile{board, counters, timer1};
+    test::ScriptedPrompter prompter;
+    test::ScriptedDialogs dialogs;
+    Game game{seams()};
+    Board &board = game.board();
+    Flights &flights = game.flights();
+    LevelBoard &level = game.level();
 
-    Game()
+    BenchGame()
     {
-        sounds.setSlots();
-        counters.ResetGame();
+        game.sounds().setSlots();
+        game.state().ResetGame();
+    }
+    GameSeams seams()
+    {
+        GameSeams s;
+        s.prompter = &prompter;
+        s.fileDialogs = &dialogs;
+        s.pause = [](int) {};
+        return s;
     }
 };
 
@@ -127,7 +126,7 @@ private:
     void settle();
 
     QTemporaryDir m_dir;
-    SilentSound m_windowSound;
+    test::RecordingSound m_windowSound;
     std::unique_ptr<MainWindow> m_window;
 };
 
@@ -140,7 +139,7 @@ void BenchHotPaths::initTestCase()
         QVERIFY(file.write(levelText(level)) > 0);
     }
 
-    GameSeams seams;
+    WindowSeams seams;
     seams.programFolder = m_dir.path();
     seams.sound = &m_windowSound;
     seams.sleep = [](int) {};
@@ -174,7 +173,7 @@ void BenchHotPaths::playerCell()
     QFETCH(int, player);
     Board board;
     for (int n = 1; n <= Board::Cells; ++n)
-        board.SetCellImage(n, PaletteImage(levelCode(0, n) == 1 ? 3 : levelCode(0, n)));
+        board.SetCellImage(n, PaletteImage(TileCode(levelCode(0, n) == 1 ? 3 : levelCode(0, n))));
     if (player)
         board.SetCellImage(player, board.Pic1());
 
@@ -196,34 +195,34 @@ void BenchHotPaths::loadLevel_data()
 void BenchHotPaths::loadLevel()
 {
     QFETCH(bool, alternate);
-    Game game;
+    BenchGame game;
     const QString paths[2] = {m_dir.filePath(QStringLiteral("Level1.lev")),
                               m_dir.filePath(QStringLiteral("Level2.lev"))};
     // The board holds the first level before the clock starts; in the alternating row every
     // load then rewrites all 288 cells, since the two levels differ in each of them.
-    QCOMPARE(game.levelFile.loadLevel(paths[0]), LevelLoad::Ok);
+    QCOMPARE(game.level.load(paths[0]), LevelLoad::Ok);
     int next = alternate ? 1 : 0;
     LevelLoad result = LevelLoad::CannotOpen;
     QBENCHMARK {
-        result = game.levelFile.loadLevel(paths[next]);
+        result = game.level.load(paths[next]);
         if (alternate)
             next ^= 1;
     }
     QCOMPARE(result, LevelLoad::Ok);
     const int last = alternate ? next ^ 1 : 0;
     for (int n = 1; n <= Board::Cells; ++n)
-        QCOMPARE(TileCodeOf(game.board.CellImage(n)), levelCode(last, n));
+        QCOMPARE(int(TileCodeOf(game.board.CellImage(n))), levelCode(last, n));
 }
 
 void BenchHotPaths::saveLevel()
 {
-    Game game;
-    QCOMPARE(game.levelFile.loadLevel(m_dir.filePath(QStringLiteral("Level2.lev"))),
+    BenchGame game;
+    QCOMPARE(game.level.load(m_dir.filePath(QStringLiteral("Level2.lev"))),
              LevelLoad::Ok);
     const QString path = m_dir.filePath(QStringLiteral("Saved.lev"));
     bool saved = false;
     QBENCHMARK {
-        saved = game.levelFile.SaveLevelFile(path);
+        saved = SaveLevelFile(path, game.level.levelBytes());
     }
     QVERIFY(saved);
     QFile file(path);
@@ -245,20 +244,20 @@ void BenchHotPaths::resetGameAndPaint()
 {
     QFETCH(bool, fill);
     MainWindow &w = *m_window;
-    w.counters.ResetGame();
+    w.game().state().ResetGame();
     settle();
-    const int paintsBefore = w.boardView->cell(Board::Cells)->paintCount();
+    const int paintsBefore = w.boardView()->cell(Board::Cells)->paintCount();
     QBENCHMARK {
         if (fill) {
             for (int n = 2; n <= Board::Cells; ++n)
-                w.board.SetCellImage(n, TileImage::Wall);
+                w.game().board().SetCellImage(n, TileImage::Wall);
         }
-        w.counters.ResetGame();
+        w.game().state().ResetGame();
         QCoreApplication::processEvents();
     }
-    QCOMPARE(w.board.CellImage(Board::Cells), TileImage::None);
+    QCOMPARE(w.game().board().CellImage(Board::Cells), TileImage::None);
     // The paint happened inside the measured loop, not after it.
-    const int paintsAfter = w.boardView->cell(Board::Cells)->paintCount();
+    const int paintsAfter = w.boardView()->cell(Board::Cells)->paintCount();
     if (fill)
         QVERIFY(paintsAfter > paintsBefore);
     else
@@ -276,7 +275,7 @@ void BenchHotPaths::bulletTick_data()
 void BenchHotPaths::bulletTick()
 {
     QFETCH(TileImage, item);
-    Game game;
+    BenchGame game;
     game.board.SetCellImage(1, TileImage::None);
     game.board.SetCellImage(RowStart, game.board.Pic1());
     const auto restoreRow = [&] {
@@ -292,12 +291,12 @@ void BenchHotPaths::bulletTick()
     }
     QVERIFY(game.flights.bulletFlying());
     QCOMPARE(game.board.CellImage(RowStart + game.flights.bulletStep), BulletPic(Dir::Right));
-    game.timerBullet.stop();
+    game.game.TimerBullet.stop();
 }
 
 void BenchHotPaths::grenadeTick()
 {
-    Game game;
+    BenchGame game;
     game.board.SetCellImage(1, TileImage::None);
     game.board.SetCellImage(RowStart, game.board.Pic1());
     const auto restoreRow = [&] {
@@ -312,19 +311,19 @@ void BenchHotPaths::grenadeTick()
     }
     QVERIFY(game.flights.grenadeFlying());
     QCOMPARE(game.board.CellImage(RowStart + game.flights.grenadeStep), TileImage::Grenade);
-    game.timerGrenade.stop();
+    game.game.TimerGrenade.stop();
 }
 
 void BenchHotPaths::focusTimerTick()
 {
     // Ten times a second for as long as the game runs, whatever the player does: the idle cost.
     MainWindow &w = *m_window;
-    w.counters.ResetGame();
+    w.game().state().ResetGame();
     settle();
     QBENCHMARK {
-        w.focusTimerTick();
+        w.game().focus().tick();
     }
-    QCOMPARE(w.board.focusedCell(), 1);
+    QCOMPARE(w.game().board().focusedCell(), 1);
 }
 
 void BenchHotPaths::flightTickRepaintsOnlyWhatItChanges_data()
@@ -340,40 +339,40 @@ void BenchHotPaths::flightTickRepaintsOnlyWhatItChanges()
 {
     QFETCH(QString, what);
     MainWindow &w = *m_window;
-    w.counters.ResetGame();
+    w.game().state().ResetGame();
     // Mid-flight, two steps out of the player's cell, so the tick both enters and leaves a cell.
     if (what == QLatin1String("bullet")) {
-        w.flights().FireBullet(1);
-        w.flights().bulletTick();
-        w.flights().bulletTick();
+        w.game().flights().FireBullet(1);
+        w.game().flights().bulletTick();
+        w.game().flights().bulletTick();
     } else if (what == QLatin1String("grenade")) {
-        w.flights().ThrowGrenade(1);
-        w.flights().grenadeTick();
-        w.flights().grenadeTick();
+        w.game().flights().ThrowGrenade(1);
+        w.game().flights().grenadeTick();
+        w.game().flights().grenadeTick();
     }
     // The timers stay out of it: the ticks below are the only ones.
-    w.TimerBullet.stop();
-    w.TimerGrenade.stop();
-    w.Timer1.stop();
+    w.game().TimerBullet.stop();
+    w.game().TimerGrenade.stop();
+    w.game().Timer1.stop();
     settle();
 
-    QSignalSpy changes(&w.board, &Board::cellChanged);
-    const auto before = paintCounts(*w.boardView);
+    QSignalSpy changes(&w.game().board(), &Board::cellChanged);
+    const auto before = paintCounts(*w.boardView());
     if (what == QLatin1String("bullet"))
-        w.flights().bulletTick();
+        w.game().flights().bulletTick();
     else if (what == QLatin1String("grenade"))
-        w.flights().grenadeTick();
+        w.game().flights().grenadeTick();
     else
-        w.focusTimerTick();
+        w.game().focus().tick();
     QCoreApplication::processEvents();
-    const QList<int> repainted = repaintedCells(*w.boardView, before);
+    const QList<int> repainted = repaintedCells(*w.boardView(), before);
     QList<int> changed;
     for (const QList<QVariant> &signal : changes) {
         if (!changed.contains(signal.at(0).toInt()))
             changed.append(signal.at(0).toInt());
     }
     std::sort(changed.begin(), changed.end());
-    w.Timer1.start();
+    w.game().Timer1.start();
 
     qInfo("%s tick: cells changed: %s; cells repainted: %lld (%s); only the changed ones: %s",
           qPrintable(what), qPrintable(cellList(changed)), qlonglong(repainted.size()),

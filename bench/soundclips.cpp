@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
         }
         const int clip = 101 + played % 10;
         const double at = monotonicSeconds();
-        sounds.PlaySoundEffect(clip);
+        sounds.PlaySoundEffect(glimbo::Clip(clip));
         std::printf("play %d %.6f %.3f\n", clip, at, 1000 * (monotonicSeconds() - at));
         std::fflush(stdout);
         ++played;

@@ -42,8 +42,26 @@ constexpr TileImage MovePic(int d) { return TileImage(int(TileImage::MoveLeft) +
 constexpr TileImage DoorPic(int d) { return TileImage(int(TileImage::DoorLeft) + d); }
 constexpr TileImage BulletPic(int d) { return TileImage(int(TileImage::BulletLeft) + d); }
 
-// The palette image Pic2..Pic13 of tile code 2..13. Code 1 is Pic1, which lives on the board.
-constexpr TileImage PaletteImage(int code) { return TileImage(code - 2); }
+// TileCode: the number of palette image Pic1..Pic13 and of its tile kind, as level files,
+// the editor's selection and random objects name tiles. None is "no tile": an editor with
+// nothing selected, or a level line that holds no code.
+enum class TileCode : quint8 {
+    None = 0,
+    Player, Empty, Wall, Ammo, Pistol, Remains, Magic, Grenade, Blast, Health, Life, Door, Trap,
+};
+
+// The code of a level file's line or a palette button, None for a number that is no code.
+constexpr TileCode TileCodeFromNumber(int n)
+{
+    return n >= 1 && n <= 13 ? TileCode(n) : TileCode::None;
+}
+
+// The palette image Pic2..Pic13 of a code from Empty to Trap; Door gives the palette door
+// Pic12. Player is Pic1, which lives on the board.
+constexpr TileImage PaletteImage(TileCode code)
+{
+    return TileImage(int(code) - int(TileCode::Empty) + int(TileImage::None));
+}
 
 // The index d of MovePic(d), or -1 for any other image.
 constexpr int MoveDirectionOf(TileImage img)
@@ -81,14 +99,14 @@ constexpr TileKind TileKindOf(TileImage img)
     return TileKind::None;
 }
 
-// The TileCode (1..13) the level writer stores for an image, or 0 for a bullet in flight.
-constexpr int TileCodeOf(TileImage img)
+// The TileCode the level writer stores for an image, None for a bullet in flight.
+constexpr TileCode TileCodeOf(TileImage img)
 {
     switch (TileKindOf(img)) {
-    case TileKind::Player: return 1;
-    case TileKind::Door: return 12;
-    case TileKind::None: return img == TileImage::PaletteDoor ? 12 : 0;
-    default: return int(img) + 2;
+    case TileKind::Player: return TileCode::Player;
+    case TileKind::Door: return TileCode::Door;
+    case TileKind::None: return img == TileImage::PaletteDoor ? TileCode::Door : TileCode::None;
+    default: return TileCode(int(img) - int(TileImage::None) + int(TileCode::Empty));
     }
 }
 

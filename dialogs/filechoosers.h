@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class QWidget;
+class QObject;
 
 namespace glimbo {
 
@@ -14,11 +14,11 @@ class FileDialogService;
 class FileChoosers
 {
 public:
-    FileChoosers(FileDialogService &service, QString programFolder, QWidget *owner = nullptr)
+    FileChoosers(FileDialogService &service, QString programFolder, QObject *owner = nullptr)
         : m_service(service), m_programFolder(std::move(programFolder)), m_owner(owner)
     {
     }
-    void setOwner(QWidget *owner) { m_owner = owner; }
+    void setOwner(QObject *owner) { m_owner = owner; }
 
     void ChooseLevelToOpen();
     void ChooseBorderPicture();
@@ -34,7 +34,7 @@ private:
 
     FileDialogService &m_service;
     QString m_programFolder;
-    QWidget *m_owner;
+    QObject *m_owner; // the main window the dialogs are centred over
 };
 
 } // namespace glimbo

@@ -3,11 +3,11 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
+class QObject;
 
 namespace glimbo {
 
-// Option bits of a file dialog, named and valued as level makers' old tools knew them.
+// The option bits a file dialog is asked for; each dialog of the game is a sum of these.
 namespace OFN {
 inline constexpr quint32 HideReadOnly = 0x4;
 inline constexpr quint32 OverwritePrompt = 0x2;
@@ -16,8 +16,10 @@ inline constexpr quint32 CreatePrompt = 0x2000;
 inline constexpr quint32 Explorer = 0x80000;
 inline constexpr quint32 NoDereferenceLinks = 0x100000;
 inline constexpr quint32 LongNames = 0x200000;
-// What every open dialog uses.
-inline constexpr quint32 OpenFlags = 3678724;
+// What every open dialog uses: several files, the create question, long names, links
+// themselves rather than their targets, no read-only box.
+inline constexpr quint32 OpenFlags = LongNames | NoDereferenceLinks | Explorer | CreatePrompt
+    | AllowMultiSelect | HideReadOnly;
 } // namespace OFN
 
 inline constexpr int MaxSelectedFiles = 200;
@@ -30,7 +32,7 @@ struct FileDialogSettings
     QString initialDir;
     // The name the next open dialog starts with: the path the last successful dialog returned.
     QString fileBuffer;
-    QWidget *savedOwner = nullptr;
+    QObject *savedOwner = nullptr; // the window the dialog is shown for
 };
 
 struct FileDialogResult
@@ -54,7 +56,7 @@ struct FileDialogRequest
     bool multiSelect = false;
     bool createPrompt = false;
     bool overwritePrompt = false;
-    QWidget *owner = nullptr;
+    QObject *owner = nullptr; // the window to centre over; the back-end knows what it is
     bool centreOnOwner = true;
 };
 
@@ -72,13 +74,6 @@ public:
     virtual FileDialogAnswer run(const FileDialogRequest &request) = 0;
 };
 
-class QtFileDialogBackend : public FileDialogBackend
-{
-public:
-    QtFileDialogBackend();
-    FileDialogAnswer run(const FileDialogRequest &request) override;
-};
-
 class FileDialogService
 {
 public:
@@ -86,11 +81,11 @@ public:
 
     FileDialogSettings settings;
 
-    FileDialogResult ShowOpen(QWidget *ownerWindow, bool centreOnOwner);
-    FileDialogResult ShowSave(QWidget *ownerWindow, bool centreOnOwner);
+    FileDialogResult ShowOpen(QObject *ownerWindow, bool centreOnOwner);
+    FileDialogResult ShowSave(QObject *ownerWindow, bool centreOnOwner);
 
 private:
-    FileDialogRequest request(QWidget *owner, bool centreOnOwner) const;
+    FileDialogRequest request(QObject *owner, bool centreOnOwner) const;
     FileDialogResult finish(const FileDialogAnswer &answer, bool asOneFile);
 
     FileDialogBackend &m_backend;

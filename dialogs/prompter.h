@@ -2,13 +2,10 @@
 
 #include <QString>
 
-class QDialog;
-class QWidget;
-
 namespace glimbo {
 
-// Everything that stops the game to ask or tell the user something goes through here, so that
-// tests can answer without a window waiting for a click.
+// Everything that stops the game to tell or ask the user something goes through here, so that
+// tests can answer without a window waiting for a click. The boxes belong to the main window.
 class Prompter
 {
 public:
@@ -16,19 +13,9 @@ public:
 
     virtual ~Prompter() = default;
     // A message box with an OK button and no icon.
-    virtual void message(QWidget *parent, const QString &title, const QString &text) = 0;
+    virtual void message(const QString &title, const QString &text) = 0;
     // Asks before a copy replaces a file of the same name.
-    virtual ReplaceAnswer askReplace(QWidget *parent, const QString &fileName) = 0;
-    // Shows a dialog modally and returns its result code.
-    virtual int runModal(QDialog &dialog) = 0;
-};
-
-class QtPrompter : public Prompter
-{
-public:
-    void message(QWidget *parent, const QString &title, const QString &text) override;
-    ReplaceAnswer askReplace(QWidget *parent, const QString &fileName) override;
-    int runModal(QDialog &dialog) override;
+    virtual ReplaceAnswer askReplace(const QString &fileName) = 0;
 };
 
 } // namespace glimbo

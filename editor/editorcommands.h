@@ -1,25 +1,20 @@
 #pragma once
 
-#include <QString>
-
-class QTimer;
-class QWidget;
-
 namespace glimbo {
 
 class Board;
 class FileChoosers;
-class LevelFile;
+class FocusKeeper;
+class LevelBoard;
+class Progression;
 class Prompter;
-class StatusCounters;
 
 // The editor's Save, Load and border picture ("...") commands.
 class EditorCommands
 {
 public:
-    EditorCommands(Board &board, StatusCounters &counters, LevelFile &levelFile,
-                   FileChoosers &choosers, QTimer &timer1, Prompter &prompter);
-    void setOwner(QWidget *owner) { m_owner = owner; }
+    EditorCommands(Board &board, LevelBoard &level, Progression &progression,
+                   FileChoosers &choosers, FocusKeeper &focus, Prompter &prompter);
 
     void save();
     void load();
@@ -27,12 +22,11 @@ public:
 
 private:
     Board &m_board;
-    StatusCounters &m_counters;
-    LevelFile &m_levelFile;
+    LevelBoard &m_level;
+    Progression &m_progression;
     FileChoosers &m_choosers;
-    QTimer &m_timer1;
+    FocusKeeper &m_focus;
     Prompter &m_prompter;
-    QWidget *m_owner = nullptr;
 };
 
 } // namespace glimbo

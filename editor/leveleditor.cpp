@@ -6,10 +6,8 @@ namespace glimbo {
 
 LevelEditor::LevelEditor(Board &board, QObject *parent) : QObject(parent), m_board(board) {}
 
-void LevelEditor::selectTile(int code)
+void LevelEditor::selectTile(TileCode code)
 {
-    if (code < 0 || code > 13)
-        return;
     m_selectedTile = code;
     emit selectedTileChanged(code);
 }
@@ -18,10 +16,13 @@ void LevelEditor::PaintCell(int n)
 {
     if (!Board::onBoard(n))
         return;
-    const int t = m_selectedTile;
-    if (t == 1) {
+    switch (const TileCode t = m_selectedTile) {
+    case TileCode::None:
+        break;
+    case TileCode::Player:
         m_board.SetCellImage(n, m_board.Pic1());
-    } else if (t == 12) {
+        break;
+    case TileCode::Door:
         // Doors on the frame face the edge they sit in; the corners take their column's door.
         if (n >= Board::Cells - Board::Columns + 1)
             m_board.SetCellImage(n, DoorPic(Dir::Down));
@@ -33,8 +34,10 @@ void LevelEditor::PaintCell(int n)
             m_board.SetCellImage(n, DoorPic(Dir::Left));
         if (m_board.CellImage(n) == TileImage::None)
             m_board.SetCellImage(n, TileImage::PaletteDoor);
-    } else if (t >= 2 && t <= 13) {
+        break;
+    default:
         m_board.SetCellImage(n, PaletteImage(t));
+        break;
     }
     focusPic1Cell();
 }
@@ -55,7 +58,7 @@ void LevelEditor::newLevel()
         m_board.SetCellImage(n, TileImage::None);
     m_board.SetCellImage(1, MovePic(Dir::Right));
     m_board.SetFacing(Dir::Right);
-    selectTile(3);
+    selectTile(TileCode::Wall);
     m_board.setBorderPath(QString());
     m_board.setBorderPicture(QImage());
 }

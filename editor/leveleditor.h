@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tileimage.h"
+
 #include <QObject>
 
 namespace glimbo {
@@ -14,9 +16,9 @@ class LevelEditor : public QObject
 public:
     explicit LevelEditor(Board &board, QObject *parent = nullptr);
 
-    // 0 for none, else the TileCode 1..13 of the palette picture last clicked.
-    int selectedTile() const { return m_selectedTile; }
-    void selectTile(int code); // a click on palette picture Pic<code>
+    // The palette picture last clicked, None for none.
+    TileCode selectedTile() const { return m_selectedTile; }
+    void selectTile(TileCode code); // a click on palette picture Pic<code>
 
     // n in 1..288; runs on mouse down, mouse up and click of a cell.
     void PaintCell(int n);
@@ -25,13 +27,13 @@ public:
     void newLevel();
 
 signals:
-    void selectedTileChanged(int code);
+    void selectedTileChanged(TileCode code);
 
 private:
     void focusPic1Cell();
 
     Board &m_board;
-    int m_selectedTile = 0;
+    TileCode m_selectedTile = TileCode::None;
 };
 
 } // namespace glimbo

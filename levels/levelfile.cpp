@@ -1,16 +1,71 @@
 #include "levelfile.h"
 
-#include "board.h"
 #include "linereader.h"
-#include "statuscounters.h"
+#include "safewrite.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSaveFile>
-#include <QTimer>
 
 namespace glimbo {
+
+namespace {
+
+// Only the exact texts "1".."13" are codes: no sign, no leading zero, no spaces.
+TileCode codeOfLine(const QByteArray &line)
+{
+    if (line.isEmpty() || line.size() > 2 || line.startsWith('0'))
+        return TileCode::None;
+    int n = 0;
+    for (const char c : line) {
+        if (c < '0' || c > '9')
+            return TileCode::None;
+        n = n * 10 + (c - '0');
+    }
+    return TileCodeFromNumber(n);
+}
+
+} // namespace
+
+LevelRead ReadLevel(QIODevice &device)
+{
+    LevelRead level;
+    LineReader reader(device, LevelLineLimit);
+    QByteArray line;
+    for (int n = 1; n <= Board::Cells; ++n) {
+        if (!reader.next(line))
+            return level;
+        level.cellLines = n;
+        level.codes[n - 1] = codeOfLine(line);
+    }
+    if (reader.next(line))
+        level.borderLine = line.isNull() ? QByteArray("") : line;
+    return level;
+}
+
+QByteArray LevelBytes(const std::array<TileCode, Board::Cells> &codes, const QByteArray &borderLine)
+{
+    QByteArray out;
+    out.reserve(Board::Cells * 4 + borderLine.size() + 2);
+    for (const TileCode code : codes) {
+        out += QByteArray::number(int(code));
+        out += "\r\n";
+    }
+    out += borderLine;
+    out += "\r\n";
+    return out;
+}
+
+bool SaveLevelFile(const QString &path, const QByteArray &levelBytes, QString *error)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(levelBytes) == levelBytes.size()
+        && CommitWhole(file))
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
 
 QString describeLevelLoad(LevelLoad result)
 {
@@ -42,97 +97,6 @@ bool LoadBorderPicture(const QString &path, QImage &picture)
         return false;
     picture = image;
     return true;
-}
-
-LevelFile::LevelFile(Board &board, StatusCounters &counters, QTimer &timer1)
-    : m_board(board), m_counters(counters), m_timer1(timer1)
-{
-}
-
-QByteArray LevelFile::levelBytes() const
-{
-    QByteArray out;
-    out.reserve(Board::Cells * 4 + m_board.borderPath().size() + 2);
-    for (int n = 1; n <= Board::Cells; ++n) {
-        // A bullet in flight has no code of its own; it leaves an empty cell behind it.
-        const int code = TileCodeOf(m_board.CellImage(n));
-        out += QByteArray::number(code ? code : 2);
-        out += "\r\n";
-    }
-    const QString &path = m_board.borderPath();
-    out += (path == m_loadedPath && !m_loadedPathBytes.isNull()) ? m_loadedPathBytes
-                                                                 : path.toLocal8Bit();
-    out += "\r\n";
-    return out;
-}
-
-bool LevelFile::SaveLevelFile(const QString &path, QString *error)
-{
-    QSaveFile file(path);
-    const QByteArray bytes = levelBytes();
-    // The write only fills QSaveFile's buffer, and commit() puts the file in place even when
-    // emptying that buffer fails (a full disk): only a flush that worked may be committed.
-    // A flush that stopped short gives no reason; the rest of it, tried again, fails with one.
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
-        && (file.flush() || file.flush()) && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
-}
-
-LevelLoad LevelFile::loadLevel(const QString &path)
-{
-    QFile file(path);
-    // Only regular files: a FIFO or a device would block the game.
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return LevelLoad::CannotOpen;
-    return loadLevel(file);
-}
-
-LevelLoad LevelFile::loadLevel(QIODevice &device)
-{
-    LineReader reader(device);
-    QByteArray line;
-    int player = 0;
-    for (int n = 1; n <= Board::Cells; ++n) {
-        if (!reader.next(line))
-            return LevelLoad::MissingCells;
-        bool ok = false;
-        const int code = line.size() <= 2 && !line.startsWith('0') ? line.toInt(&ok) : 0;
-        // Only the exact texts "1".."13" are codes; toInt() alone would take "+1" or " 1".
-        if (!ok || code < 1 || code > 13 || QByteArray::number(code) != line)
-            continue;
-        if (code == 1) {
-            m_board.SetCellImage(n, m_board.Pic1());
-            player = n;
-        } else if (code == 12) {
-            const int col = Board::columnOf(n);
-            m_board.SetCellImage(n, col == 0                    ? DoorPic(Dir::Left)
-                                        : col == Board::Columns - 1 ? DoorPic(Dir::Right)
-                                                                    : DoorPic(Dir::Up));
-        } else {
-            m_board.SetCellImage(n, PaletteImage(code));
-        }
-    }
-
-    if (!reader.next(line))
-        return LevelLoad::MissingBorder;
-    const QString path = QString::fromLocal8Bit(line);
-    m_loadedPath = path;
-    m_loadedPathBytes = line.isNull() ? QByteArray("") : line;
-    m_board.setBorderPath(path);
-    // A border picture that is missing here still lets the level be played: the pieces keep
-    // what they showed, as they do when the picture can't be read.
-    QImage picture;
-    if (LoadBorderPicture(path, picture))
-        m_board.setBorderPicture(picture);
-
-    if (player == 0 || !m_board.FocusCell(player))
-        return LevelLoad::NoPlayer;
-    m_timer1.start();
-    m_counters.setInputBlocked(0);
-    return LevelLoad::Ok;
 }
 
 } // namespace glimbo

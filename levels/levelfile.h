@@ -1,16 +1,39 @@
 #pragma once
 
+#include "board.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 
+#include <array>
+#include <optional>
+
 class QIODevice;
-class QTimer;
 
 namespace glimbo {
 
-class Board;
-class StatusCounters;
+// A level file as it was read: 288 lines of tile codes and the border picture path, each line
+// ended by CR, CR LF or LF. Nothing here touches a board.
+struct LevelRead
+{
+    // TileCode::None for a line that holds no tile code ("", "01", " 3", "14") and for lines
+    // the file does not reach.
+    std::array<TileCode, Board::Cells> codes{};
+    int cellLines = 0; // how many of the lines 1..288 the file has
+    // Line 289 as the file spells it; none when the file ends before it.
+    std::optional<QByteArray> borderLine;
+};
+
+// Reads with bounds: a line longer than any level line is cut, so a file of one enormous line
+// costs no more memory than a level.
+LevelRead ReadLevel(QIODevice &device);
+
+// The 289 lines of a level, each ended by CR LF.
+QByteArray LevelBytes(const std::array<TileCode, Board::Cells> &codes, const QByteArray &borderLine);
+
+// Writes through a temporary file, so a failed write leaves the old file whole.
+bool SaveLevelFile(const QString &path, const QByteArray &levelBytes, QString *error = nullptr);
 
 enum class LevelLoad {
     Ok,
@@ -27,28 +50,7 @@ QString describeLevelLoad(LevelLoad result);
 // opened (a FIFO would block the game); anything Qt's image readers can't decode fails.
 bool LoadBorderPicture(const QString &path, QImage &picture);
 
-// The level file: 288 lines of tile codes and the border picture path, each ended by CR LF.
-class LevelFile
-{
-public:
-    LevelFile(Board &board, StatusCounters &counters, QTimer &timer1);
-
-    // Writes through a temporary file, so a failed write leaves the old file whole.
-    bool SaveLevelFile(const QString &path, QString *error = nullptr);
-    QByteArray levelBytes() const;
-
-    bool LoadLevelFile(const QString &path) { return loadLevel(path) == LevelLoad::Ok; }
-    LevelLoad loadLevel(const QString &path);
-    LevelLoad loadLevel(QIODevice &device);
-
-private:
-    Board &m_board;
-    StatusCounters &m_counters;
-    QTimer &m_timer1;
-    // The border path exactly as the last loaded file spelled it, so that saving it back
-    // writes the same bytes even where they are not valid text.
-    QString m_loadedPath;
-    QByteArray m_loadedPathBytes;
-};
+// The longest line a level file has any use for: a border path, as long as paths get.
+inline constexpr qsizetype LevelLineLimit = 64 * 1024;
 
 } // namespace glimbo

@@ -1,12 +1,13 @@
 #include "packinstaller.h"
 
 #include "filechoosers.h"
+#include "focuskeeper.h"
+#include "safewrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTimer>
 
 namespace glimbo {
 
@@ -37,10 +38,7 @@ bool copyOne(const QString &source, const QString &target, QString &error)
         if (out.write(block) != block.size())
             break;
     }
-    // commit() puts the copy in place even when emptying the write buffer fails (a full
-    // disk); only a flush that worked may be committed. A flush that stopped short gives no
-    // reason; the rest of it, tried again, fails with one.
-    if (!(out.flush() || out.flush()) || !out.commit()) {
+    if (!CommitWhole(out)) {
         error = out.errorString();
         return false;
     }
@@ -49,9 +47,9 @@ bool copyOne(const QString &source, const QString &target, QString &error)
 
 } // namespace
 
-PackInstaller::PackInstaller(QString programFolder, FileChoosers &choosers, QTimer &timer1,
+PackInstaller::PackInstaller(QString programFolder, FileChoosers &choosers, FocusKeeper &focus,
                              Prompter &prompter)
-    : m_programFolder(std::move(programFolder)), m_choosers(choosers), m_timer1(timer1),
+    : m_programFolder(std::move(programFolder)), m_choosers(choosers), m_focus(focus),
       m_prompter(prompter)
 {
 }
@@ -66,13 +64,13 @@ void PackInstaller::copyFiles(const QStringList &sources, const QString &destina
             continue; // already where it belongs
         if (to.exists()) {
             if (to.isDir()) {
-                m_prompter.message(m_owner, Title,
+                m_prompter.message(Title,
                                    QStringLiteral("Cannot copy %1: a folder of that name is in the way.")
                                        .arg(from.fileName()));
                 continue;
             }
             if (!replaceAll) {
-                const auto answer = m_prompter.askReplace(m_owner, from.fileName());
+                const auto answer = m_prompter.askReplace(from.fileName());
                 if (answer == Prompter::ReplaceAnswer::Cancel)
                     return;
                 if (answer == Prompter::ReplaceAnswer::No)
@@ -84,7 +82,7 @@ void PackInstaller::copyFiles(const QStringList &sources, const QString &destina
             const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup
                 | QFileDevice::WriteOther;
             if (!to.isWritable() || !(to.permissions() & writeBits)) {
-                m_prompter.message(m_owner, Title,
+                m_prompter.message(Title,
                                    QStringLiteral("Cannot copy %1: the file it would replace is read-only.")
                                        .arg(from.fileName()));
                 continue;
@@ -92,7 +90,7 @@ void PackInstaller::copyFiles(const QStringList &sources, const QString &destina
         }
         QString error;
         if (!copyOne(source, to.filePath(), error))
-            m_prompter.message(m_owner, Title,
+            m_prompter.message(Title,
                                QStringLiteral("Cannot copy %1 to %2:\n%3")
                                    .arg(from.fileName(),
                                         QDir::toNativeSeparators(destinationFolder), error));
@@ -101,22 +99,19 @@ void PackInstaller::copyFiles(const QStringList &sources, const QString &destina
 
 void PackInstaller::install()
 {
-    m_timer1.stop();
+    const FocusKeeper::Hold hold = m_focus.hold();
     m_choosers.ChooseGamePack();
-    if (m_choosers.chosenFile.isEmpty()) {
-        m_timer1.start();
+    if (m_choosers.chosenFile.isEmpty())
         return;
-    }
 
     const QString packName = m_choosers.chosenFile.chopped(std::min<qsizetype>(4, m_choosers.chosenFile.size()));
     // The pack folder has to be a folder of its own inside the program folder.
     if (packName.isEmpty() || packName == QLatin1String(".") || packName == QLatin1String("..")
         || packName.contains(QLatin1Char('/'))) {
-        m_prompter.message(m_owner, Title,
+        m_prompter.message(Title,
                            QStringLiteral("\"%1\" can't be installed: its name doesn't make a "
                                           "game pack name.")
                                .arg(m_choosers.chosenFile));
-        m_timer1.start();
         return;
     }
 
@@ -130,7 +125,7 @@ void PackInstaller::install()
             levels << f.filePath();
         copyFiles(levels, packFolder);
     } else {
-        m_prompter.message(m_owner, Title,
+        m_prompter.message(Title,
                            QStringLiteral("Cannot create the folder %1.")
                                .arg(QDir::toNativeSeparators(packFolder)));
     }
@@ -139,10 +134,9 @@ void PackInstaller::install()
     if (QFileInfo(listFile).isFile())
         copyFiles({listFile}, m_programFolder);
     else
-        m_prompter.message(m_owner, Title,
+        m_prompter.message(Title,
                            QStringLiteral("Cannot copy %1: there is no such file.")
                                .arg(QDir::toNativeSeparators(listFile)));
-    m_timer1.start();
 }
 
 } // namespace glimbo

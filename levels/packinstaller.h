@@ -4,21 +4,18 @@
 
 #include <QString>
 
-class QTimer;
-class QWidget;
-
 namespace glimbo {
 
 class FileChoosers;
+class FocusKeeper;
 
 // Installs a game pack from the folder its maker put it in: the level files beside the chosen
 // list file go into a pack folder beside the program, then the list file goes beside the program.
 class PackInstaller
 {
 public:
-    PackInstaller(QString programFolder, FileChoosers &choosers, QTimer &timer1,
+    PackInstaller(QString programFolder, FileChoosers &choosers, FocusKeeper &focus,
                   Prompter &prompter);
-    void setOwner(QWidget *owner) { m_owner = owner; }
 
     // The "Install Game Pack" press.
     void install();
@@ -30,9 +27,8 @@ public:
 private:
     QString m_programFolder;
     FileChoosers &m_choosers;
-    QTimer &m_timer1;
+    FocusKeeper &m_focus;
     Prompter &m_prompter;
-    QWidget *m_owner = nullptr;
 };
 
 } // namespace glimbo

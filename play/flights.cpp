@@ -65,7 +65,7 @@ int Flights::nextCellOrEnd(int step) const
     }
 }
 
-void Flights::endFlight(QTimer &timer, int step, int sound)
+void Flights::endFlight(QTimer &timer, int step, Clip sound)
 {
     timer.stop();
     const int current = shotOrigin + step * delta(shotDir);
@@ -78,7 +78,7 @@ void Flights::bulletTick()
 {
     const int next = nextCellOrEnd(bulletStep);
     if (next == 0 || !BulletHitCell(next)) {
-        endFlight(m_timerBullet, bulletStep, m_sounds.sndBulletStop);
+        endFlight(m_timerBullet, bulletStep, m_sounds.soundSlots().sndBulletStop);
         return;
     }
     // The hit may have restarted the level or moved the flight; the move follows the
@@ -96,7 +96,7 @@ void Flights::grenadeTick()
 {
     const int next = nextCellOrEnd(grenadeStep);
     if (next == 0 || !GrenadeHitCell(next)) {
-        endFlight(m_timerGrenade, grenadeStep, m_sounds.sndBlast);
+        endFlight(m_timerGrenade, grenadeStep, m_sounds.soundSlots().sndBlast);
         return;
     }
     const int current = shotOrigin + grenadeStep * delta(shotDir);
@@ -119,18 +119,18 @@ bool Flights::BulletHitCell(int cell)
     case TileKind::Player:
         m_board.SetCellImage(cell, TileImage::Remains);
         m_counters.setLives(m_counters.lives() - 1);
-        m_sounds.PlaySoundEffect(m_sounds.sndPlayerHit);
+        m_sounds.PlaySoundEffect(m_sounds.soundSlots().sndPlayerHit);
         hitPause();
         return true;
     case TileKind::Wall:
     case TileKind::Door:
-        m_sounds.PlaySoundEffect(m_sounds.sndBulletStop);
+        m_sounds.PlaySoundEffect(m_sounds.soundSlots().sndBulletStop);
         return false;
     case TileKind::Empty:
         return true;
     default:
         m_board.SetCellImage(cell, TileImage::Blast);
-        m_sounds.PlaySoundEffect(m_sounds.sndBlast);
+        m_sounds.PlaySoundEffect(m_sounds.soundSlots().sndBlast);
         hitPause();
         return true;
     }
@@ -144,7 +144,7 @@ bool Flights::GrenadeHitCell(int cell)
         m_counters.setLives(m_counters.lives() - 1);
         break;
     case TileKind::Door:
-        m_sounds.PlaySoundEffect(m_sounds.sndBlast);
+        m_sounds.PlaySoundEffect(m_sounds.soundSlots().sndBlast);
         return false;
     case TileKind::Empty:
         return true;
@@ -152,7 +152,7 @@ bool Flights::GrenadeHitCell(int cell)
         m_board.SetCellImage(cell, TileImage::Blast);
         break;
     }
-    m_sounds.PlaySoundEffect(m_sounds.sndBlast);
+    m_sounds.PlaySoundEffect(m_sounds.soundSlots().sndBlast);
     hitPause();
     m_board.SetCellImage(cell, TileImage::None);
     return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "soundeffects.h"
+
 #include <QObject>
 
 #include <functional>
@@ -9,12 +11,10 @@ class QTimer;
 namespace glimbo {
 
 class Board;
-class SoundEffects;
 class StatusCounters;
 
-// How long a flight waits between steps. The old desktop's timers ticked at its ~16 ms
-// granularity whatever interval was asked for; that pace is what lets the player see a
-// grenade run along the cells.
+// How long a flight waits between steps: a 1 ms timer would take a grenade across the board
+// in a blink; at 16 ms, about a frame of the screen, the player sees it run along the cells.
 inline constexpr int FlightTickMs = 16;
 
 // Bullets and grenades: one of each may be in flight, moving a cell per tick of its timer.
@@ -46,7 +46,7 @@ private:
     int directionOfCell(int cell) const;
     // Shared by both flights: either the next cell to enter, or 0 when the flight ends here.
     int nextCellOrEnd(int step) const;
-    void endFlight(QTimer &timer, int step, int sound);
+    void endFlight(QTimer &timer, int step, Clip sound);
     void hitPause();
 
     Board &m_board;

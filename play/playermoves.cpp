@@ -2,47 +2,46 @@
 
 #include "board.h"
 #include "flights.h"
+#include "playstate.h"
 #include "soundeffects.h"
 #include "statuscounters.h"
 
 namespace glimbo {
 
-PlayerMoves::PlayerMoves(Board &board, StatusCounters &counters, SoundEffects &sounds,
-                         Flights &flights, std::function<void()> nextLevel)
-    : m_board(board), m_counters(counters), m_sounds(sounds), m_flights(flights),
+PlayerMoves::PlayerMoves(Board &board, StatusCounters &counters, PlayState &state,
+                         SoundEffects &sounds, Flights &flights, std::function<void()> nextLevel)
+    : m_board(board), m_counters(counters), m_state(state), m_sounds(sounds), m_flights(flights),
       m_nextLevel(std::move(nextLevel))
 {
 }
 
-void PlayerMoves::keyDown(int n, int keyCode)
+void PlayerMoves::keyDown(int n, Key key)
 {
-    if (m_counters.inputBlocked() == -1)
+    if (m_state.inputBlocked())
         return;
-    switch (keyCode) {
-    case KeyCode::Left: MoveLeft(n); break;
-    case KeyCode::Right: MoveRight(n); break;
-    case KeyCode::Up: MoveUp(n); break;
-    case KeyCode::Down: MoveDown(n); break;
-    case KeyCode::Ctrl:
+    switch (key) {
+    case Key::Left: MoveLeft(n); break;
+    case Key::Right: MoveRight(n); break;
+    case Key::Up: MoveUp(n); break;
+    case Key::Down: MoveDown(n); break;
+    case Key::Ctrl:
         if (m_counters.ammo() == 0)
-            m_counters.setStatus(QStringLiteral("You don't have ammo"));
-        else if (m_counters.hasPistol() == 0)
-            m_counters.setStatus(QStringLiteral("You don't have a pistol"));
+            m_state.setStatus(QStringLiteral("You don't have ammo"));
+        else if (!m_counters.hasPistol())
+            m_state.setStatus(QStringLiteral("You don't have a pistol"));
         else if (!m_flights.bulletFlying()) {
-            m_sounds.PlaySoundEffect(m_sounds.sndShot);
+            m_sounds.PlaySoundEffect(m_sounds.soundSlots().sndShot);
             m_counters.setAmmo(m_counters.ammo() - 1);
             m_flights.FireBullet(n);
         }
         break;
-    case KeyCode::Shift:
+    case Key::Shift:
         if (m_counters.grenades() == 0)
-            m_counters.setStatus(QStringLiteral("You don't have grenade"));
+            m_state.setStatus(QStringLiteral("You don't have grenade"));
         else if (!m_flights.grenadeFlying()) {
             m_counters.setGrenades(m_counters.grenades() - 1);
             m_flights.ThrowGrenade(n);
         }
-        break;
-    default:
         break;
     }
 }
@@ -60,12 +59,12 @@ void PlayerMoves::move(int n, int dir, bool allowed, int target)
     m_board.SetFacing(dir);
     if (!allowed || !Board::onBoard(n))
         return;
-    const quint64 resets = m_counters.resetCount();
+    const quint64 resets = m_state.resetCount();
     if (!EnterCell(target))
         return;
     // A trap that took the last life has already restarted the level: the step belongs to the
     // old board, so it is dropped rather than leaving a second figure on the new one.
-    if (m_counters.resetCount() != resets)
+    if (m_state.resetCount() != resets)
         return;
     m_board.SetCellImage(n, TileImage::None);
     m_board.SetCellImage(target, m_board.Pic1());
@@ -75,56 +74,58 @@ void PlayerMoves::move(int n, int dir, bool allowed, int target)
 bool PlayerMoves::EnterCell(int t)
 {
     auto &c = m_counters;
+    auto &st = m_state;
+    const SoundSlots &snd = m_sounds.soundSlots();
     switch (m_board.kindAt(t)) {
     case TileKind::Wall:
         return false;
     case TileKind::Door:
-        m_sounds.PlaySoundEffect(m_sounds.sndDoor);
+        m_sounds.PlaySoundEffect(snd.sndDoor);
         if (m_nextLevel)
             m_nextLevel();
         return false;
     case TileKind::Ammo:
         c.setAmmo(c.ammo() + 5);
-        c.setStatus(QStringLiteral("You got 5 ammo"));
-        m_sounds.PlaySoundEffect(m_sounds.sndAmmo);
-        if (c.hasPistol() == 0)
-            c.appendStatus(QStringLiteral(",but you must get a pistol to fire."));
+        st.setStatus(QStringLiteral("You got 5 ammo"));
+        m_sounds.PlaySoundEffect(snd.sndAmmo);
+        if (!c.hasPistol())
+            st.appendStatus(QStringLiteral(",but you must get a pistol to fire."));
         return true;
     case TileKind::Pistol:
         c.givePistol();
-        c.setStatus(QStringLiteral("You got a pistol"));
-        m_sounds.PlaySoundEffect(m_sounds.sndWeapon);
+        st.setStatus(QStringLiteral("You got a pistol"));
+        m_sounds.PlaySoundEffect(snd.sndWeapon);
         if (c.text(StatusCounters::Ammo) == QLatin1String("0"))
-            c.appendStatus(QStringLiteral(",but you don't have ammo to fire."));
+            st.appendStatus(QStringLiteral(",but you don't have ammo to fire."));
         return true;
     case TileKind::Magic:
         c.setMagic(c.magic() + 1);
-        m_sounds.PlaySoundEffect(m_sounds.sndMagic);
-        c.setStatus(QStringLiteral("You got magical powers"));
+        m_sounds.PlaySoundEffect(snd.sndMagic);
+        st.setStatus(QStringLiteral("You got magical powers"));
         return true;
     case TileKind::Grenade:
         c.setGrenades(c.grenades() + 1);
-        m_sounds.PlaySoundEffect(m_sounds.sndWeapon);
-        c.setStatus(QStringLiteral("You got a grenade"));
+        m_sounds.PlaySoundEffect(snd.sndWeapon);
+        st.setStatus(QStringLiteral("You got a grenade"));
         return true;
     case TileKind::Health:
         c.setHealth(c.health() + 10);
-        c.setStatus(QStringLiteral("You got 10 health points"));
-        m_sounds.PlaySoundEffect(m_sounds.sndHealth);
+        st.setStatus(QStringLiteral("You got 10 health points"));
+        m_sounds.PlaySoundEffect(snd.sndHealth);
         if (c.health() > 100) {
             c.setHealth(100);
-            c.setStatus(QStringLiteral(
+            st.setStatus(QStringLiteral(
                 "You didn't get full 10 health points, because the max is 100"));
         }
         return true;
     case TileKind::Life:
         c.setLives(c.lives() + 1);
-        c.setStatus(QStringLiteral("You got one live"));
-        m_sounds.PlaySoundEffect(m_sounds.sndLife);
+        st.setStatus(QStringLiteral("You got one live"));
+        m_sounds.PlaySoundEffect(snd.sndLife);
         return true;
     case TileKind::Trap:
         c.setHealth(c.health() - 30);
-        c.setStatus(QStringLiteral("You lost 30 health points"));
+        st.setStatus(QStringLiteral("You lost 30 health points"));
         return true;
     default:
         return true;
@@ -133,7 +134,7 @@ bool PlayerMoves::EnterCell(int t)
 
 void PlayerMoves::focusTick()
 {
-    if (m_counters.inputBlocked() == -1)
+    if (m_state.inputBlocked())
         return;
     if (const int n = m_board.PlayerCell())
         m_board.FocusCell(n);

@@ -6,24 +6,23 @@ namespace glimbo {
 
 class Board;
 class Flights;
+class PlayState;
 class SoundEffects;
 class StatusCounters;
 
-// Key codes of the board's key-down event, as the game has always numbered them.
-namespace KeyCode {
-inline constexpr int Shift = 16, Ctrl = 17, Left = 37, Up = 38, Right = 39, Down = 40;
-}
+// The keys the board's cells act on, by the numbers the game has always given them.
+enum class Key { Shift = 16, Ctrl = 17, Left = 37, Up = 38, Right = 39, Down = 40 };
 
 // The player's keys: the four moves, what stepping into a cell does, the shot and the throw,
 // and the focus keeping of Timer1.
 class PlayerMoves
 {
 public:
-    PlayerMoves(Board &board, StatusCounters &counters, SoundEffects &sounds, Flights &flights,
-                std::function<void()> nextLevel);
+    PlayerMoves(Board &board, StatusCounters &counters, PlayState &state, SoundEffects &sounds,
+                Flights &flights, std::function<void()> nextLevel);
 
     // n is the cell that has the keyboard focus.
-    void keyDown(int n, int keyCode);
+    void keyDown(int n, Key key);
 
     void MoveLeft(int n);
     void MoveRight(int n);
@@ -39,6 +38,7 @@ private:
 
     Board &m_board;
     StatusCounters &m_counters;
+    PlayState &m_state;
     SoundEffects &m_sounds;
     Flights &m_flights;
     std::function<void()> m_nextLevel;

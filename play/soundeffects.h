@@ -1,19 +1,33 @@
 #pragma once
 
 #include <QByteArray>
-
-#include <memory>
+#include <QtGlobal>
 
 namespace glimbo {
 
-// Where clips are played. The game's output plays through the sound card; tests record.
+// The game's ten sound clips, by their numbers.
+enum class Clip : qint16 {
+    None = 0,
+    Ammo = 101, Door, Blast, Shot, Health, Life, Magic, BulletStop, PlayerHit, Weapon,
+};
+
+// Where clips are played. The game's output plays through the sound server; tests record.
 class SoundOutput
 {
 public:
     virtual ~SoundOutput() = default;
     // Starts the clip in the background, cutting off the one still playing. The output keeps
     // its own reference to the bytes for as long as it reads them.
-    virtual void play(int clip, const QByteArray &waveClip) = 0;
+    virtual void play(Clip clip, const QByteArray &waveClip) = 0;
+};
+
+// Which clip each event plays. The load step fills the slots; nothing changes them after.
+struct SoundSlots
+{
+    Clip sndAmmo = Clip::None, sndDoor = Clip::None, sndBlast = Clip::None,
+         sndShot = Clip::None, sndHealth = Clip::None, sndLife = Clip::None,
+         sndMagic = Clip::None, sndBulletStop = Clip::None, sndPlayerHit = Clip::None,
+         sndWeapon = Clip::None;
 };
 
 // The ten sound slots and the clips behind them.
@@ -24,20 +38,19 @@ public:
 
     // The main window's load step fills the slots with the clip numbers 101..110.
     void setSlots();
+    const SoundSlots &soundSlots() const { return m_slots; }
 
-    // Plays the clip whose number a slot holds. Returns at once.
-    void PlaySoundEffect(int clip);
+    // Plays a clip, usually the one a slot holds. Returns at once.
+    void PlaySoundEffect(Clip clip);
 
     // The embedded clip with that number, empty for a number that has none.
-    static QByteArray clipBytes(int clip);
+    static QByteArray clipBytes(Clip clip);
 
     const QByteArray &soundBuffer() const { return m_soundBuffer; }
 
-    qint16 sndAmmo = 0, sndDoor = 0, sndBlast = 0, sndShot = 0, sndHealth = 0, sndLife = 0,
-           sndMagic = 0, sndBulletStop = 0, sndPlayerHit = 0, sndWeapon = 0;
-
 private:
     SoundOutput &m_output;
+    SoundSlots m_slots;
     QByteArray m_soundBuffer;
 };
 

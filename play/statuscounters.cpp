@@ -1,12 +1,11 @@
 #include "statuscounters.h"
 
-#include "board.h"
-
 #include <cmath>
 
 namespace glimbo {
 
-StatusCounters::StatusCounters(Board &board, QObject *parent) : QObject(parent), m_board(board)
+StatusCounters::StatusCounters(std::function<void()> livesGone, QObject *parent)
+    : QObject(parent), m_livesGone(std::move(livesGone))
 {
     for (QString &t : m_text)
         t = QStringLiteral("0");
@@ -36,54 +35,20 @@ void StatusCounters::livesRule()
 {
     if (lives() > 0)
         return;
-    const int level = m_runningLevel;
-    ResetGame();
-    setStatus(QStringLiteral("You are dead!"));
-    if (level > 0 && m_restartLevel)
-        m_restartLevel(level);
+    if (m_livesGone)
+        m_livesGone();
 }
 
 void StatusCounters::givePistol()
 {
-    m_hasPistol = 1;
+    m_hasPistol = true;
     emit pistolChanged(true);
 }
 
-void StatusCounters::setStatus(const QString &text)
+void StatusCounters::takePistol()
 {
-    m_status = text;
-    emit statusChanged(m_status);
-}
-
-void StatusCounters::appendStatus(const QString &text)
-{
-    setStatus(m_status + text);
-}
-
-void StatusCounters::setLevelName(const QString &name)
-{
-    m_levelName = name;
-    emit levelNameChanged(m_levelName);
-}
-
-void StatusCounters::ResetGame()
-{
-    ++m_resets;
-    m_runningLevel = 0;
-    m_hasPistol = 0;
+    m_hasPistol = false;
     emit pistolChanged(false);
-    setAmmo(0);
-    setHealth(100);
-    setLives(3);
-    setMagic(0);
-    setGrenades(0);
-    setStatus(QString());
-    setLevelName(QString());
-    m_board.SetFacing(Dir::Right);
-    m_board.SetCellImage(1, m_board.Pic1());
-    m_board.FocusCell(1);
-    for (int n = 2; n <= Board::Cells; ++n)
-        m_board.SetCellImage(n, TileImage::None);
 }
 
 } // namespace glimbo

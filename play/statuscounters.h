@@ -7,17 +7,17 @@
 
 namespace glimbo {
 
-class Board;
-
-// The counters of the status panel and the small pieces of game state that go with them.
-// A counter has no storage of its own: its text is its value, as the read-only field shows it.
+// The counters of the status panel and their rules. A counter has no storage of its own: its
+// text is its value, as the read-only field shows it.
 class StatusCounters : public QObject
 {
     Q_OBJECT
 public:
     enum Counter { Health, Ammo, Lives, Grenades, Magic, CounterCount };
 
-    explicit StatusCounters(Board &board, QObject *parent = nullptr);
+    // livesGone runs when lives are written at or below zero: the game resets and the running
+    // level starts again.
+    explicit StatusCounters(std::function<void()> livesGone, QObject *parent = nullptr);
 
     const QString &text(Counter c) const { return m_text[c]; }
     double value(Counter c) const { return m_text[c].toDouble(); }
@@ -36,51 +36,21 @@ public:
     void setMagic(double v) { setValue(Magic, v); }
 
     // The pistol flag; the pistol box always shows it.
-    int hasPistol() const { return m_hasPistol; }
+    bool hasPistol() const { return m_hasPistol; }
     void givePistol();
-
-    const QString &status() const { return m_status; }
-    void setStatus(const QString &text);
-    void appendStatus(const QString &text);
-
-    const QString &levelName() const { return m_levelName; }
-    void setLevelName(const QString &name);
-
-    // The number of the pack level being played, 0 when none is.
-    int runningLevel() const { return m_runningLevel; }
-    void setRunningLevel(int n) { m_runningLevel = n; }
-
-    // -1 while a level change is under way: keys and focus keeping are ignored.
-    int inputBlocked() const { return m_inputBlocked; }
-    void setInputBlocked(int v) { m_inputBlocked = v; }
-
-    // Counts resets, so that a rule can tell that the game was reset under its feet.
-    quint64 resetCount() const { return m_resets; }
-
-    void ResetGame();
-
-    // Called by the lives rule to start the running level again.
-    void setRestartLevel(std::function<void(int)> restart) { m_restartLevel = std::move(restart); }
+    void takePistol();
 
 signals:
     void counterChanged(int counter, const QString &text);
     void pistolChanged(bool ticked);
-    void statusChanged(const QString &text);
-    void levelNameChanged(const QString &name);
 
 private:
     void healthRule();
     void livesRule();
 
-    Board &m_board;
     QString m_text[CounterCount];
-    int m_hasPistol = 0;
-    QString m_status;
-    QString m_levelName;
-    int m_runningLevel = 0;
-    int m_inputBlocked = 0;
-    quint64 m_resets = 0;
-    std::function<void(int)> m_restartLevel;
+    bool m_hasPistol = false;
+    std::function<void()> m_livesGone;
 };
 
 } // namespace glimbo

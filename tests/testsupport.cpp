@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,7 +75,8 @@ QStringList rows(const Board &board)
 
 QByteArray levelBytes(const QList<int> &codes, const QByteArray &border)
 {
-    Q_ASSERT(codes.size() == Board::Cells);
+    if (codes.size() != Board::Cells)
+        qFatal("a level has %d cells, not %lld", Board::Cells, qlonglong(codes.size()));
     QByteArray out;
     for (int c : codes)
         out += QByteArray::number(c) + "\r\n";
@@ -90,13 +92,13 @@ QByteArray simpleLevel(int player, int door, const QByteArray &border)
     return levelBytes(codes, border);
 }
 
-void RecordingSound::play(int clip, const QByteArray &bytes)
+void RecordingSound::play(Clip clip, const QByteArray &bytes)
 {
-    clips << clip;
+    clips << int(clip);
     lastBytes = bytes;
 }
 
-void ScriptedPrompter::message(QWidget *, const QString &title, const QString &text)
+void ScriptedPrompter::message(const QString &title, const QString &text)
 {
     titles << title;
     messages << text;
@@ -104,18 +106,10 @@ void ScriptedPrompter::message(QWidget *, const QString &title, const QString &t
         onMessage();
 }
 
-Prompter::ReplaceAnswer ScriptedPrompter::askReplace(QWidget *, const QString &fileName)
+Prompter::ReplaceAnswer ScriptedPrompter::askReplace(const QString &fileName)
 {
     replaceQuestions << fileName;
     return replaceAnswers.isEmpty() ? ReplaceAnswer::Yes : replaceAnswers.takeFirst();
-}
-
-int ScriptedPrompter::runModal(QDialog &dialog)
-{
-    ++modalCount;
-    const int result = onModal(dialog);
-    dialog.done(result);
-    return result;
 }
 
 FileDialogAnswer ScriptedDialogs::run(const FileDialogRequest &request)
@@ -126,7 +120,8 @@ FileDialogAnswer ScriptedDialogs::run(const FileDialogRequest &request)
 
 ProgramFolder::ProgramFolder()
 {
-    Q_ASSERT(m_dir.isValid());
+    if (!m_dir.isValid())
+        qFatal("no temporary folder for the program folder: %s", qPrintable(m_dir.errorString()));
 }
 
 void ProgramFolder::write(const QString &relative, const QByteArray &bytes) const
@@ -153,6 +148,45 @@ void ProgramFolder::addPack(const QString &name, const QStringList &levelNames,
     write(name + QStringLiteral(".pak"), list);
     for (int i = 0; i < levels.size(); ++i)
         write(QStringLiteral("%1/Level%2.lev").arg(name).arg(i + 1), levels[i]);
+}
+
+namespace {
+
+GameSeams scriptedSeams(GameFixture &f)
+{
+    GameSeams seams;
+    seams.programFolder = f.dir.path();
+    seams.prompter = &f.prompter;
+    seams.fileDialogs = &f.dialogs;
+    seams.sound = &f.sound;
+    seams.pause = [&f](int ms) { f.onPause(ms); };
+    seams.showMessage = [&f](const QString &text) { f.shown << text; };
+    seams.draws = [&f] { return f.draws ? f.draws() : RandomObjects::clockSeededDraw(); };
+    return seams;
+}
+
+} // namespace
+
+GameFixture::GameFixture()
+    : game(scriptedSeams(*this)), board(game.board()), counters(game.counters()),
+      state(game.state()), sounds(game.sounds()), flights(game.flights()), moves(game.moves()),
+      level(game.level()), packs(game.packs()), progression(game.progression()),
+      editor(game.editor()), commands(game.editorCommands()), installer(game.installer()),
+      choosers(game.choosers()), timer1(game.Timer1)
+{
+}
+
+void GameFixture::start()
+{
+    game.loadStep();
+}
+
+LevelLoad GameFixture::load(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return progression.loadLevel(buffer);
 }
 
 } // namespace glimbo::test

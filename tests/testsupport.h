@@ -2,11 +2,11 @@
 
 #include "board.h"
 #include "filedialogservice.h"
+#include "game.h"
 #include "prompter.h"
 #include "soundeffects.h"
 
 #include <QByteArray>
-#include <QDialog>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -40,7 +40,7 @@ QByteArray simpleLevel(int player, int door, const QByteArray &border = {});
 class RecordingSound : public SoundOutput
 {
 public:
-    void play(int clip, const QByteArray &bytes) override;
+    void play(Clip clip, const QByteArray &bytes) override;
     QList<int> clips; // clip numbers, in the order played
     QByteArray lastBytes;
 };
@@ -49,17 +49,13 @@ public:
 class ScriptedPrompter : public Prompter
 {
 public:
-    void message(QWidget *parent, const QString &title, const QString &text) override;
-    ReplaceAnswer askReplace(QWidget *parent, const QString &fileName) override;
-    int runModal(QDialog &dialog) override;
+    void message(const QString &title, const QString &text) override;
+    ReplaceAnswer askReplace(const QString &fileName) override;
 
     QStringList titles;
     QStringList messages;
     QStringList replaceQuestions;
     QList<ReplaceAnswer> replaceAnswers; // taken in order; Yes once they run out
-    // Plays the user's part in a modal window; returns its result code.
-    std::function<int(QDialog &)> onModal = [](QDialog &) { return int(QDialog::Rejected); };
-    int modalCount = 0;
     std::function<void()> onMessage;
 };
 
@@ -89,6 +85,42 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// A whole game with every seam scripted, in a program folder of its own. Nothing runs until
+// start(), the main window's load step, so a test can put packs in the folder first.
+class GameFixture
+{
+public:
+    GameFixture();
+
+    ProgramFolder dir;
+    ScriptedPrompter prompter;
+    ScriptedDialogs dialogs;
+    RecordingSound sound;
+    QStringList shown;          // the texts the message window showed
+    std::function<void(int ms)> onPause = [](int) {};
+    RandomObjects::DrawSource draws; // none: the clock-seeded draws
+
+    Game game;
+    Board &board;
+    StatusCounters &counters;
+    PlayState &state;
+    SoundEffects &sounds;
+    Flights &flights;
+    PlayerMoves &moves;
+    LevelBoard &level;
+    PackMenu &packs;
+    Progression &progression;
+    LevelEditor &editor;
+    EditorCommands &commands;
+    PackInstaller &installer;
+    FileChoosers &choosers;
+    QTimer &timer1;
+
+    void start();
+    // Loads level bytes as a level of the editor's would be, through the game's progression.
+    LevelLoad load(const QByteArray &bytes);
 };
 
 } // namespace glimbo::test

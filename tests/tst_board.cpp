@@ -20,7 +20,9 @@ private slots:
     void focusCellRefusesCellsOffTheBoard();
     void focusCellReportsAViewThatCannotFocus();
     void neverGivenCellIsEmptyAndPic2MakesItEmptyAgain();
-    void tileCodesOfThePalette();
+    void tileCodes_data();
+    void tileCodes();
+    void tileCodesOfTheOtherImages();
 };
 
 void TestBoard::recognition_data()
@@ -132,19 +134,50 @@ void TestBoard::neverGivenCellIsEmptyAndPic2MakesItEmptyAgain()
     Board b;
     QCOMPARE(b.kindAt(150), TileKind::Empty);
     b.SetCellImage(150, TileImage::Trap);
-    b.SetCellImage(150, PaletteImage(2));
+    b.SetCellImage(150, PaletteImage(TileCode::Empty));
     QCOMPARE(b.kindAt(150), TileKind::Empty);
 }
 
-void TestBoard::tileCodesOfThePalette()
+void TestBoard::tileCodes_data()
 {
-    for (int code = 2; code <= 13; ++code)
-        QCOMPARE(TileCodeOf(PaletteImage(code)), code);
+    // The palette: code n is picture Pic<n> and its kind. Pic12 is the editor's door, an
+    // image of no kind that is stored as a door.
+    QTest::addColumn<int>("code");
+    QTest::addColumn<TileImage>("image");
+    QTest::addColumn<TileKind>("kind");
+    QTest::newRow("2 empty") << 2 << TileImage::None << TileKind::Empty;
+    QTest::newRow("3 wall") << 3 << TileImage::Wall << TileKind::Wall;
+    QTest::newRow("4 ammo") << 4 << TileImage::Ammo << TileKind::Ammo;
+    QTest::newRow("5 pistol") << 5 << TileImage::Pistol << TileKind::Pistol;
+    QTest::newRow("6 remains") << 6 << TileImage::Remains << TileKind::Remains;
+    QTest::newRow("7 magic") << 7 << TileImage::Magic << TileKind::Magic;
+    QTest::newRow("8 grenade") << 8 << TileImage::Grenade << TileKind::Grenade;
+    QTest::newRow("9 blast") << 9 << TileImage::Blast << TileKind::Blast;
+    QTest::newRow("10 health") << 10 << TileImage::Health << TileKind::Health;
+    QTest::newRow("11 life") << 11 << TileImage::Life << TileKind::Life;
+    QTest::newRow("12 palette door") << 12 << TileImage::PaletteDoor << TileKind::None;
+    QTest::newRow("13 trap") << 13 << TileImage::Trap << TileKind::Trap;
+}
+
+void TestBoard::tileCodes()
+{
+    QFETCH(int, code);
+    QFETCH(TileImage, image);
+    QFETCH(TileKind, kind);
+    QCOMPARE(PaletteImage(TileCodeFromNumber(code)), image);
+    QCOMPARE(TileKindOf(image), kind);
+    QCOMPARE(int(TileCodeOf(image)), code);
+}
+
+void TestBoard::tileCodesOfTheOtherImages()
+{
     for (int d = 0; d < 4; ++d) {
-        QCOMPARE(TileCodeOf(MovePic(d)), 1);
-        QCOMPARE(TileCodeOf(DoorPic(d)), 12);
-        QCOMPARE(TileCodeOf(BulletPic(d)), 0);
+        QCOMPARE(TileCodeOf(MovePic(d)), TileCode::Player);
+        QCOMPARE(TileCodeOf(DoorPic(d)), TileCode::Door);
+        QCOMPARE(TileCodeOf(BulletPic(d)), TileCode::None); // a bullet has no code
     }
+    for (int n : {0, 14, -1, 99})
+        QCOMPARE(TileCodeFromNumber(n), TileCode::None);
 }
 
 QTEST_GUILESS_MAIN(TestBoard)

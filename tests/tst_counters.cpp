@@ -1,4 +1,5 @@
 #include "board.h"
+#include "playstate.h"
 #include "statuscounters.h"
 #include "testsupport.h"
 
@@ -15,7 +16,8 @@ private slots:
     void writesFormatWholeNumbersAsPlainText();
     void healthRule_data();
     void healthRule();
-    void lastLifeResetsAndRestartsTheRunningLevelOnce();
+    void livesAtOrBelowZeroEndTheLivesOnce_data();
+    void livesAtOrBelowZeroEndTheLivesOnce();
     void deathWithNoPackLevelRunningRestartsNothing();
     void lifeLostBeforeAnyGameRunsTheLivesRule();
     void resetGameEndState();
@@ -23,18 +25,17 @@ private slots:
 
 void TestCounters::countersStartAsZeroTextWithNoRuleRun()
 {
-    Board b;
-    StatusCounters c(b);
+    int livesGone = 0;
+    StatusCounters c([&] { ++livesGone; });
     for (int i = 0; i < StatusCounters::CounterCount; ++i)
         QCOMPARE(c.text(StatusCounters::Counter(i)), QStringLiteral("0"));
-    QCOMPARE(c.hasPistol(), 0);
-    QVERIFY(c.status().isEmpty());
+    QVERIFY(!c.hasPistol());
+    QCOMPARE(livesGone, 0);
 }
 
 void TestCounters::writesFormatWholeNumbersAsPlainText()
 {
-    Board b;
-    StatusCounters c(b);
+    StatusCounters c({});
     c.setAmmo(-10);
     QCOMPARE(c.text(StatusCounters::Ammo), QStringLiteral("-10"));
     c.setMagic(100);
@@ -61,9 +62,7 @@ void TestCounters::healthRule()
     QFETCH(int, livesBefore);
     QFETCH(int, healthBefore);
     QFETCH(int, change);
-    Board b;
-    StatusCounters c(b);
-    c.ResetGame();
+    StatusCounters c({});
     c.setLives(livesBefore);
     c.setHealth(healthBefore);
     c.setHealth(c.health() + change);
@@ -71,83 +70,85 @@ void TestCounters::healthRule()
     QTEST(int(c.lives()), "lives");
 }
 
-void TestCounters::lastLifeResetsAndRestartsTheRunningLevelOnce()
+void TestCounters::livesAtOrBelowZeroEndTheLivesOnce_data()
 {
-    Board b;
-    StatusCounters c(b);
-    QList<int> restarts;
-    QList<int> healthAtRestart;
-    c.setRestartLevel([&](int n) {
-        restarts << n;
-        healthAtRestart << int(c.health());
-    });
-    c.ResetGame();
-    c.setRunningLevel(4);
-    c.setLives(1);
-    c.setAmmo(7);
-    c.givePistol();
-    c.setHealth(20);
-    c.setHealth(c.health() - 30);
+    QTest::addColumn<int>("livesBefore");
+    QTest::addColumn<int>("healthBefore");
+    QTest::addColumn<int>("healthAfter"); // written as the hit
+    QTest::addColumn<int>("ends");
+    QTest::newRow("the last life") << 1 << 20 << -10 << 1;
+    QTest::newRow("a life to spare") << 2 << 20 << -10 << 0;
+    QTest::newRow("health stays up") << 1 << 50 << 20 << 0;
+}
 
-    QCOMPARE(restarts, QList<int>{4});
-    // The reset ran inside the health rule, before its last step gave health 100 again.
-    QCOMPARE(healthAtRestart, QList<int>{100});
-    QCOMPARE(c.health(), 100.0);
-    QCOMPARE(c.lives(), 3.0);
-    QCOMPARE(c.ammo(), 0.0);
-    QCOMPARE(c.hasPistol(), 0);
-    QCOMPARE(c.status(), QStringLiteral("You are dead!"));
+void TestCounters::livesAtOrBelowZeroEndTheLivesOnce()
+{
+    QFETCH(int, livesBefore);
+    QFETCH(int, healthBefore);
+    QFETCH(int, healthAfter);
+    QFETCH(int, ends);
+    QList<int> livesWhenEnded;
+    StatusCounters *counters = nullptr;
+    StatusCounters c([&] { livesWhenEnded << int(counters->lives()); });
+    counters = &c;
+    c.setLives(livesBefore);
+    c.setHealth(healthBefore);
+    c.setHealth(healthAfter);
+    // The lives rule runs inside the health rule, which then gives health 100 back.
+    QCOMPARE(livesWhenEnded.size(), ends);
+    if (ends)
+        QCOMPARE(livesWhenEnded.first(), 0);
+    QCOMPARE(c.health(), healthAfter > 0 ? double(healthAfter) : 100.0);
 }
 
 void TestCounters::deathWithNoPackLevelRunningRestartsNothing()
 {
-    Board b;
-    StatusCounters c(b);
-    int restarts = 0;
-    c.setRestartLevel([&](int) { ++restarts; });
-    c.ResetGame();
-    paint(b, 30, "###");
-    c.setLives(0);
-    QCOMPARE(restarts, 0);
-    QCOMPARE(c.status(), QStringLiteral("You are dead!"));
-    QCOMPARE(c.lives(), 3.0);
-    QCOMPARE(row(b, 30, 3), QStringLiteral("..."));
+    GameFixture f;
+    f.start();
+    f.state.ResetGame();
+    paint(f.board, 30, "###");
+    f.counters.setLives(0);
+    QCOMPARE(f.state.status(), QStringLiteral("You are dead!"));
+    QCOMPARE(f.counters.lives(), 3.0);
+    QCOMPARE(row(f.board, 30, 3), QStringLiteral("..."));
+    QCOMPARE(f.state.runningLevel(), 0);
 }
 
 void TestCounters::lifeLostBeforeAnyGameRunsTheLivesRule()
 {
     // Counters still at their first "0": a trap writes health -30, which costs a life, so
     // lives go to -1 and the lives rule resets the game.
-    Board b;
-    StatusCounters c(b);
-    c.setHealth(c.health() - 30);
-    QCOMPARE(c.status(), QStringLiteral("You are dead!"));
-    QCOMPARE(c.lives(), 3.0);
-    QCOMPARE(c.health(), 100.0);
+    GameFixture f;
+    f.start();
+    f.counters.setHealth(f.counters.health() - 30);
+    QCOMPARE(f.state.status(), QStringLiteral("You are dead!"));
+    QCOMPARE(f.counters.lives(), 3.0);
+    QCOMPARE(f.counters.health(), 100.0);
 }
 
 void TestCounters::resetGameEndState()
 {
-    Board b;
-    StatusCounters c(b);
+    GameFixture f;
+    Board &b = f.board;
+    StatusCounters &c = f.counters;
     b.SetFacing(Dir::Up);
     paint(b, 1, "#a.N|tt");
     b.SetCellImage(288, TileImage::Wall);
     c.givePistol();
-    c.setStatus(QStringLiteral("old"));
-    c.setLevelName(QStringLiteral("Maze"));
-    c.setRunningLevel(2);
-    c.ResetGame();
+    f.state.setStatus(QStringLiteral("old"));
+    f.state.setLevelName(QStringLiteral("Maze"));
+    f.state.setRunningLevel(2);
+    f.state.ResetGame();
 
     QCOMPARE(c.text(StatusCounters::Health), QStringLiteral("100"));
     QCOMPARE(c.text(StatusCounters::Lives), QStringLiteral("3"));
     QCOMPARE(c.text(StatusCounters::Ammo), QStringLiteral("0"));
     QCOMPARE(c.text(StatusCounters::Grenades), QStringLiteral("0"));
     QCOMPARE(c.text(StatusCounters::Magic), QStringLiteral("0"));
-    QCOMPARE(c.hasPistol(), 0);
-    QVERIFY(c.status().isEmpty());
-    QVERIFY(c.levelName().isEmpty());
-    QCOMPARE(c.runningLevel(), 0);
+    QVERIFY(!c.hasPistol());
+    QVERIFY(f.state.status().isEmpty());
+    QVERIFY(f.state.levelName().isEmpty());
+    QCOMPARE(f.state.runningLevel(), 0);
     QCOMPARE(b.Pic1(), MovePic(Dir::Right));
     QCOMPARE(b.focusedCell(), 1);
     QStringList expected(Board::Rows, QString(Board::Columns, QLatin1Char('.')));

@@ -1,5 +1,6 @@
 #include "filechoosers.h"
 #include "filedialogservice.h"
+#include "qtfiledialogbackend.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -7,7 +8,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -49,7 +52,8 @@ void TestDialogs::initTestCase()
 namespace {
 
 // Plays the user's part in the modal windows the code under test opens, one step a window, in
-// the order they open; a window beyond the steps is closed.
+// the order they open; a window beyond the steps is closed. A window that comes back to the
+// front after the one in front of it closed is not met again.
 class ModalScript : public QObject
 {
 public:
@@ -59,12 +63,20 @@ public:
         m_poll.setInterval(10);
         connect(&m_poll, &QTimer::timeout, this, [this] {
             QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || modal == m_last || !modal->isVisible())
+            if (!modal || !modal->isVisible())
                 return;
-            m_last = modal;
+            if (m_unexpected) {
+                // After a window the user did not expect, every window is turned down, so
+                // that the test ends and fails.
+                QTimer::singleShot(0, modal, &QWidget::close);
+                return;
+            }
+            if (m_met.contains(modal))
+                return;
+            m_met.insert(modal);
             seen << modal->windowTitle();
             if (m_steps.isEmpty()) {
-                // A window the user did not expect: it is turned down, so the test ends.
+                m_unexpected = true;
                 QTimer::singleShot(0, modal, &QWidget::close);
                 return;
             }
@@ -80,7 +92,8 @@ public:
 private:
     QList<Step> m_steps;
     QTimer m_poll;
-    QWidget *m_last = nullptr;
+    QSet<QWidget *> m_met;
+    bool m_unexpected = false;
 };
 
 // The dialog's Open or Save button.
@@ -123,8 +136,10 @@ void TestDialogs::qtDialogOpensANewNameAfterAskingByClick()
     QtFileDialogBackend backend;
     bool openEnabled = false;
     QString question;
+    QPointer<QWidget> fileDialog;
     ModalScript user({
         [&](QWidget *dialog) {
+            fileDialog = dialog;
             auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             QTest::keyClicks(name, QStringLiteral("fresh.lev"));
             QPushButton *open = acceptButton(dialog);
@@ -139,19 +154,22 @@ void TestDialogs::qtDialogOpensANewNameAfterAskingByClick()
             auto *message = qobject_cast<QMessageBox *>(box);
             QAbstractButton *answer =
                 message ? message->button(agree ? QMessageBox::Yes : QMessageBox::No) : nullptr;
-            if (!answer) {
-                box->close(); // not the question
+            if (!answer) { // not the question: the user gives up
+                box->close();
+                QTimer::singleShot(0, fileDialog, [&] { fileDialog->close(); });
                 return;
             }
             question = message->text();
             answer->click();
+            // After No the dialog is back, and the user closes it.
+            if (!agree)
+                QTimer::singleShot(0, fileDialog, [&] { fileDialog->close(); });
         },
     });
     const FileDialogAnswer answer = backend.run(requestIn(dir, false));
     QVERIFY(openEnabled);
     QVERIFY(user.done());
-    // After No the dialog is back, and the user closes it.
-    QCOMPARE(user.seen, QStringList(agree ? 2 : 3, QStringLiteral("Open Level")));
+    QCOMPARE(user.seen, (QStringList{"Open Level", "Open Level"}));
     QVERIFY(question.contains(QStringLiteral("Do you want to create it?")));
     QCOMPARE(answer.accepted, agree);
     if (agree)

@@ -1,12 +1,4 @@
 #include "board.h"
-#include "editorcommands.h"
-#include "filechoosers.h"
-#include "filedialogservice.h"
-#include "leveleditor.h"
-#include "levelfile.h"
-#include "packinstaller.h"
-#include "randomobjects.h"
-#include "statuscounters.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -22,30 +14,14 @@ using namespace glimbo::test;
 
 namespace {
 
-struct Fixture
+struct Fixture : GameFixture
 {
-    ProgramFolder dir;
-    Board board;
-    StatusCounters counters{board};
-    QTimer timer1;
-    LevelFile file{board, counters, timer1};
-    ScriptedDialogs dialogs;
-    FileDialogService service{dialogs};
-    FileChoosers choosers{service, dir.path()};
-    ScriptedPrompter prompter;
-    LevelEditor editor{board};
-    EditorCommands commands{board, counters, file, choosers, timer1, prompter};
-    PackInstaller installer{dir.path(), choosers, timer1, prompter};
-
     Fixture()
     {
-        counters.ResetGame();
+        state.ResetGame();
         timer1.start();
     }
-    void answer(const QStringList &paths)
-    {
-        dialogs.choose(paths);
-    }
+    void answer(const QStringList &paths) { dialogs.choose(paths); }
 };
 
 // The draws of one press: each list is consumed in order.
@@ -88,13 +64,6 @@ private slots:
     void borderPictureGoesToEveryPiece();
     void randomObjects_data();
     void randomObjects();
-    void installCopiesThePackBesideTheProgram();
-    void installAgainAsksBeforeReplacing_data();
-    void installAgainAsksBeforeReplacing();
-    void installRefusesNamesThatLeaveThePackFolder_data();
-    void installRefusesNamesThatLeaveThePackFolder();
-    void installWithoutLevelsStillCopiesTheList();
-    void failedCopiesAreToldAndTheRestGoesOn();
 };
 
 void TestEditor::painting_data()
@@ -128,7 +97,7 @@ void TestEditor::painting()
     Fixture f;
     const char b[] = {before, 0};
     paint(f.board, cell, b);
-    f.editor.selectTile(tile);
+    f.editor.selectTile(TileCode(tile));
     f.editor.PaintCell(cell);
     f.editor.PaintCell(cell); // down, up and click: the runs after the first change nothing
     QCOMPARE(row(f.board, cell, 1), QString(QLatin1Char(after)));
@@ -137,7 +106,7 @@ void TestEditor::painting()
 void TestEditor::paintingFocusesTheFirstCellShowingPic1()
 {
     Fixture f;
-    f.editor.selectTile(1);
+    f.editor.selectTile(TileCode::Player);
     f.editor.PaintCell(200);
     f.editor.PaintCell(90);
     QCOMPARE(f.board.kindAt(1), TileKind::Player);
@@ -145,12 +114,12 @@ void TestEditor::paintingFocusesTheFirstCellShowingPic1()
     QCOMPARE(f.board.kindAt(200), TileKind::Player);
     QCOMPARE(f.board.focusedCell(), 1);
     // Painting over the first player moves the focus to the next cell showing Pic1.
-    f.editor.selectTile(3);
+    f.editor.selectTile(TileCode::Wall);
     f.editor.PaintCell(1);
     QCOMPARE(f.board.focusedCell(), 90);
     // With nothing selected a click only gives the focus back.
     f.board.FocusCell(5);
-    f.editor.selectTile(0);
+    f.editor.selectTile(TileCode::None);
     f.editor.PaintCell(7);
     QCOMPARE(f.board.kindAt(7), TileKind::Empty);
     QCOMPARE(f.board.focusedCell(), 90);
@@ -160,7 +129,7 @@ void TestEditor::paintingThePlayerUsesTheCurrentFacing()
 {
     Fixture f;
     f.board.SetFacing(Dir::Left);
-    f.editor.selectTile(1);
+    f.editor.selectTile(TileCode::Player);
     f.editor.PaintCell(40);
     QCOMPARE(f.board.CellImage(40), MovePic(Dir::Left));
     // Cell 1 shows the old facing, not Pic1: the focus goes to the new player.
@@ -180,7 +149,7 @@ void TestEditor::newClearsTheLevel()
     f.editor.newLevel();
     QCOMPARE(row(f.board, 1, 5), QStringLiteral("E...."));
     QCOMPARE(f.board.Pic1(), MovePic(Dir::Right));
-    QCOMPARE(f.editor.selectedTile(), 3);
+    QCOMPARE(f.editor.selectedTile(), TileCode::Wall);
     QVERIFY(f.board.borderPath().isEmpty());
     QVERIFY(f.board.borderPicture().isNull());
     QCOMPARE(f.counters.ammo(), 9.0);
@@ -220,7 +189,7 @@ void TestEditor::saveNames()
     f.dir.write(QStringLiteral("hall.lev"), "old");
     f.answer({f.dir.file(chosen)});
     f.commands.save();
-    QCOMPARE(f.dir.read(written), f.file.levelBytes());
+    QCOMPARE(f.dir.read(written), f.level.levelBytes());
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files).size(), written == "hall.lev" ? 1 : 2);
     QVERIFY(f.prompter.messages.isEmpty());
 }
@@ -277,14 +246,14 @@ void TestEditor::loadReadsOverThePaintedBoard()
     f.dir.write(QStringLiteral("a.lev"), level);
     paint(f.board, 2, "tt");
     f.counters.setAmmo(12);
-    f.counters.setRunningLevel(3);
+    f.state.setRunningLevel(3);
     f.timer1.stop();
     f.answer({f.dir.file(QStringLiteral("a.lev"))});
     f.commands.load();
     QCOMPARE(row(f.board, 1, 3), QStringLiteral(".t."));
     QCOMPARE(f.board.kindAt(40), TileKind::Player);
     QCOMPARE(f.counters.ammo(), 12.0);
-    QCOMPARE(f.counters.runningLevel(), 0); // the door of an editor's level leads nowhere
+    QCOMPARE(f.state.runningLevel(), 0); // the door of an editor's level leads nowhere
     QVERIFY(f.timer1.isActive());
 }
 
@@ -338,124 +307,6 @@ void TestEditor::randomObjects()
     random.PlaceRandomObjects(cells.size() > 7 ? 3 : 1);
     QTEST(row(f.board, 1, 18), "after");
     QCOMPARE(row(f.board, 19, 18), QString(18, QLatin1Char('.')));
-}
-
-void TestEditor::installCopiesThePackBesideTheProgram()
-{
-    Fixture f;
-    ProgramFolder source;
-    source.write(QStringLiteral("Desert2.pak"), "Dunes\r\nOasis\r\n");
-    source.write(QStringLiteral("Level1.lev"), simpleLevel(2, 18));
-    source.write(QStringLiteral("Level2.lev"), simpleLevel(3, 18));
-    source.write(QStringLiteral("Other.lev"), "x");
-    QDir().mkpath(source.file(QStringLiteral("Folder.lev"))); // only files are copied
-    f.timer1.stop();
-    f.answer({source.file(QStringLiteral("Desert2.pak"))});
-    f.installer.install();
-    QCOMPARE(QDir(f.dir.file(QStringLiteral("Desert2"))).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
-             (QStringList{"Level1.lev", "Level2.lev", "Other.lev"}));
-    QCOMPARE(f.dir.read(QStringLiteral("Desert2/Level2.lev")), simpleLevel(3, 18));
-    QCOMPARE(f.dir.read(QStringLiteral("Desert2.pak")), QByteArray("Dunes\r\nOasis\r\n"));
-    QVERIFY(f.prompter.messages.isEmpty());
-    QVERIFY(f.prompter.replaceQuestions.isEmpty());
-    QVERIFY(f.timer1.isActive());
-}
-
-void TestEditor::installAgainAsksBeforeReplacing_data()
-{
-    using A = Prompter::ReplaceAnswer;
-    QTest::addColumn<QList<A>>("answers");
-    QTest::addColumn<QStringList>("asked");
-    QTest::addColumn<QStringList>("replaced"); // of Level1.lev, Level2.lev, P.pak
-    QTest::newRow("yes, yes, yes") << QList<A>{A::Yes, A::Yes, A::Yes}
-                                   << QStringList{"Level1.lev", "Level2.lev", "P.pak"}
-                                   << QStringList{"Level1.lev", "Level2.lev", "P.pak"};
-    QTest::newRow("yes to all, then the list is asked") << QList<A>{A::YesToAll, A::No}
-                                   << QStringList{"Level1.lev", "P.pak"}
-                                   << QStringList{"Level1.lev", "Level2.lev"};
-    QTest::newRow("no, yes, no") << QList<A>{A::No, A::Yes, A::No}
-                                 << QStringList{"Level1.lev", "Level2.lev", "P.pak"}
-                                 << QStringList{"Level2.lev"};
-    QTest::newRow("cancel ends the level copy only") << QList<A>{A::Cancel, A::Yes}
-                                   << QStringList{"Level1.lev", "P.pak"}
-                                   << QStringList{"P.pak"};
-}
-
-void TestEditor::installAgainAsksBeforeReplacing()
-{
-    QFETCH(QList<Prompter::ReplaceAnswer>, answers);
-    QFETCH(QStringList, replaced);
-    Fixture f;
-    ProgramFolder source;
-    source.write(QStringLiteral("P.pak"), "new list");
-    source.write(QStringLiteral("Level1.lev"), "new 1");
-    source.write(QStringLiteral("Level2.lev"), "new 2");
-    f.dir.write(QStringLiteral("P.pak"), "old list");
-    f.dir.write(QStringLiteral("P/Level1.lev"), "old 1");
-    f.dir.write(QStringLiteral("P/Level2.lev"), "old 2");
-    f.prompter.replaceAnswers = answers;
-    f.answer({source.file(QStringLiteral("P.pak"))});
-    f.installer.install();
-    QTEST(f.prompter.replaceQuestions, "asked");
-    const QStringList files{"P/Level1.lev", "P/Level2.lev", "P.pak"};
-    for (const QString &file : files) {
-        const bool isNew = f.dir.read(file).startsWith("new");
-        QCOMPARE(isNew, replaced.contains(file.section(QLatin1Char('/'), -1)));
-    }
-    QVERIFY(f.timer1.isActive());
-}
-
-void TestEditor::installRefusesNamesThatLeaveThePackFolder_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::newRow("empty name") << QStringLiteral(".pak");
-    QTest::newRow("dot") << QStringLiteral("..pak");
-    QTest::newRow("dot dot") << QStringLiteral("...pak");
-}
-
-void TestEditor::installRefusesNamesThatLeaveThePackFolder()
-{
-    QFETCH(QString, name);
-    Fixture f;
-    ProgramFolder source;
-    source.write(name, "list");
-    source.write(QStringLiteral("Level1.lev"), "level");
-    f.answer({source.file(name)});
-    f.installer.install();
-    QCOMPARE(f.prompter.messages.size(), 1);
-    QVERIFY(!QFile::exists(f.dir.file(QStringLiteral("Level1.lev"))));
-    QVERIFY(!QFile::exists(f.dir.file(name)));
-    QDir parent(f.dir.path());
-    parent.cdUp();
-    QVERIFY(!QFile::exists(parent.filePath(QStringLiteral("Level1.lev"))));
-    QVERIFY(f.timer1.isActive());
-}
-
-void TestEditor::installWithoutLevelsStillCopiesTheList()
-{
-    Fixture f;
-    ProgramFolder source;
-    source.write(QStringLiteral("Lonely.pak"), "one\r\n");
-    f.answer({source.file(QStringLiteral("Lonely.pak"))});
-    f.installer.install();
-    QVERIFY(QFileInfo(f.dir.file(QStringLiteral("Lonely"))).isDir());
-    QCOMPARE(f.dir.read(QStringLiteral("Lonely.pak")), QByteArray("one\r\n"));
-}
-
-void TestEditor::failedCopiesAreToldAndTheRestGoesOn()
-{
-    Fixture f;
-    ProgramFolder source;
-    source.write(QStringLiteral("P.pak"), "list");
-    source.write(QStringLiteral("Level1.lev"), "one");
-    source.write(QStringLiteral("Level2.lev"), "two");
-    QDir().mkpath(f.dir.file(QStringLiteral("P/Level1.lev"))); // a folder in the way
-    f.answer({source.file(QStringLiteral("P.pak"))});
-    f.installer.install();
-    QCOMPARE(f.prompter.messages.size(), 1);
-    QVERIFY(f.prompter.messages[0].contains(QStringLiteral("Level1.lev")));
-    QCOMPARE(f.dir.read(QStringLiteral("P/Level2.lev")), QByteArray("two"));
-    QCOMPARE(f.dir.read(QStringLiteral("P.pak")), QByteArray("list"));
 }
 
 QTEST_MAIN(TestEditor)

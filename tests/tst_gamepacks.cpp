@@ -1,7 +1,7 @@
 #include "board.h"
-#include "gamepacks.h"
 #include "levelfile.h"
-#include "statuscounters.h"
+#include "packmenu.h"
+#include "progression.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -24,28 +24,12 @@ QByteArray numberedLevel(int k)
     return simpleLevel(k + 1, 18);
 }
 
-struct Fixture
+struct Fixture : GameFixture
 {
-    ProgramFolder dir;
-    Board board;
-    StatusCounters counters{board};
-    QTimer timer1;
-    LevelFile file{board, counters, timer1};
-    ScriptedPrompter prompter;
-    QStringList shown;
-    std::unique_ptr<GamePacks> packs;
-
-    void start()
-    {
-        packs = std::make_unique<GamePacks>(dir.path(), counters, file, timer1, prompter,
-                                            [this](const QString &t) { shown << t; });
-        packs->readPackFiles();
-        packs->RefreshGamePacks();
-    }
     QStringList packCaptions() const
     {
         QStringList out;
-        for (const auto &e : packs->menuItemGP())
+        for (const auto &e : packs.menuItemGP())
             if (e.visible)
                 out << e.caption;
         return out;
@@ -53,7 +37,7 @@ struct Fixture
     QStringList levelCaptions() const
     {
         QStringList out;
-        for (const auto &e : packs->menuItemLevel())
+        for (const auto &e : packs.menuItemLevel())
             if (e.visible)
                 out << e.caption;
         return out;
@@ -84,20 +68,19 @@ private slots:
     void brokenLevelIsReportedNotWon();
     void doorWithNoPackLevelRunningKeepsTheKeysAlive();
     void lastLifeRestartsTheRunningLevel();
-    void shippedPackIsPlayable();
 };
 
 void TestGamePacks::noPacksMeansAnEmptySubmenuAndNoLevels()
 {
     Fixture f;
     f.start();
-    f.packs->prepareNewGameMenu();
+    f.packs.prepareNewGameMenu();
     QVERIFY(f.packCaptions().isEmpty());
-    QVERIFY(!f.packs->sep2Visible());
+    QVERIFY(!f.packs.sep2Visible());
     QVERIFY(f.levelCaptions().isEmpty());
-    QVERIFY(!f.packs->sep1Visible());
-    f.counters.ResetGame();
-    f.packs->StartLevel(1);
+    QVERIFY(!f.packs.sep1Visible());
+    f.state.ResetGame();
+    f.progression.StartLevel(1);
     QVERIFY(f.shown.isEmpty());
     QCOMPARE(f.playerAt(), 1);
 }
@@ -114,8 +97,8 @@ void TestGamePacks::packsAreListedByNameAndTheFirstIsMarked()
     f.dir.write(QStringLiteral("Caps.PAK"), "x");    // the ending matches in any case
     f.start();
     QCOMPARE(f.packCaptions(), (QStringList{"Alpha", "Caps", "Mid", "Zeta"}));
-    QCOMPARE(f.packs->markedPack(), 0);
-    QVERIFY(f.packs->sep2Visible());
+    QCOMPARE(f.packs.markedPack(), 0);
+    QVERIFY(f.packs.sep2Visible());
 }
 
 void TestGamePacks::packsBeyondTheMenuHaveNoEntry()
@@ -124,7 +107,7 @@ void TestGamePacks::packsBeyondTheMenuHaveNoEntry()
     for (int i = 1; i <= 7; ++i)
         f.dir.addPack(QStringLiteral("Pack%1").arg(i), {QStringLiteral("x")}, {});
     f.start();
-    QCOMPARE(f.packCaptions().size(), GamePacks::PackEntries);
+    QCOMPARE(f.packCaptions().size(), PackMenu::PackEntries);
     QCOMPARE(f.packCaptions().last(), QStringLiteral("Pack6"));
 }
 
@@ -158,9 +141,9 @@ void TestGamePacks::levelList()
     Fixture f;
     f.dir.write(QStringLiteral("P.pak"), list);
     f.start();
-    f.packs->prepareNewGameMenu();
+    f.packs.prepareNewGameMenu();
     QTEST(f.levelCaptions(), "names");
-    QCOMPARE(f.packs->sep1Visible(), !f.levelCaptions().isEmpty());
+    QCOMPARE(f.packs.sep1Visible(), !f.levelCaptions().isEmpty());
 }
 
 void TestGamePacks::choosingALevelResetsAndLoadsIt()
@@ -169,15 +152,15 @@ void TestGamePacks::choosingALevelResetsAndLoadsIt()
     f.dir.addPack(QStringLiteral("Forest"), {"Entrance", "Maze", "Exit"},
                   {numberedLevel(1), numberedLevel(2), numberedLevel(3)});
     f.start();
-    f.packs->prepareNewGameMenu();
+    f.packs.prepareNewGameMenu();
     f.counters.setAmmo(40);
     f.board.SetCellImage(200, TileImage::Wall);
-    f.packs->levelEntryClicked(1);
+    f.progression.levelEntryClicked(1);
     QCOMPARE(f.playerAt(), 3);
     QCOMPARE(f.board.kindAt(200), TileKind::Empty);
     QCOMPARE(f.counters.ammo(), 0.0);
-    QCOMPARE(f.counters.levelName(), QStringLiteral("Maze"));
-    QCOMPARE(f.counters.runningLevel(), 2);
+    QCOMPARE(f.state.levelName(), QStringLiteral("Maze"));
+    QCOMPARE(f.state.runningLevel(), 2);
     QVERIFY(f.timer1.isActive());
 }
 
@@ -187,22 +170,22 @@ void TestGamePacks::doorsLeadThroughThePackToYouWon()
     f.dir.addPack(QStringLiteral("Forest"), {"Entrance", "Maze", "Exit"},
                   {numberedLevel(1), numberedLevel(2), numberedLevel(3)});
     f.start();
-    f.packs->prepareNewGameMenu();
-    f.packs->levelEntryClicked(0);
+    f.packs.prepareNewGameMenu();
+    f.progression.levelEntryClicked(0);
     QCOMPARE(f.playerAt(), 2);
     f.counters.setGrenades(5);
-    f.packs->NextLevel();
+    f.progression.NextLevel();
     QCOMPARE(f.playerAt(), 3);
-    QCOMPARE(f.counters.levelName(), QStringLiteral("Maze"));
+    QCOMPARE(f.state.levelName(), QStringLiteral("Maze"));
     QCOMPARE(f.counters.grenades(), 0.0); // nothing carries over
-    QCOMPARE(f.counters.inputBlocked(), 0);
-    f.packs->NextLevel();
-    QCOMPARE(f.counters.levelName(), QStringLiteral("Exit"));
+    QVERIFY(!f.state.inputBlocked());
+    f.progression.NextLevel();
+    QCOMPARE(f.state.levelName(), QStringLiteral("Exit"));
     QVERIFY(f.shown.isEmpty());
-    f.packs->NextLevel();
+    f.progression.NextLevel();
     QCOMPARE(f.shown, QStringList{"You won!!!"});
     QVERIFY(!f.timer1.isActive());
-    QCOMPARE(f.counters.inputBlocked(), -1);
+    QVERIFY(f.state.inputBlocked());
     QCOMPARE(f.playerAt(), 1); // the reset board
     QVERIFY(f.prompter.messages.isEmpty());
 }
@@ -215,14 +198,14 @@ void TestGamePacks::fewerNamesThanLevelFilesStillMovesOn()
         levels << numberedLevel(k);
     f.dir.addPack(QStringLiteral("P"), {"a", "b", "c"}, levels);
     f.start();
-    f.packs->prepareNewGameMenu();
-    f.packs->levelEntryClicked(2);
+    f.packs.prepareNewGameMenu();
+    f.progression.levelEntryClicked(2);
     QList<int> visited{f.playerAt() - 1};
-    QStringList names{f.counters.levelName()};
+    QStringList names{f.state.levelName()};
     for (int i = 0; i < 3; ++i) {
-        f.packs->NextLevel();
+        f.progression.NextLevel();
         visited << f.playerAt() - 1;
-        names << f.counters.levelName();
+        names << f.state.levelName();
     }
     QCOMPARE(visited, (QList<int>{3, 4, 5, 0}));
     QCOMPARE(names, (QStringList{"c", "", "", ""}));
@@ -235,11 +218,11 @@ void TestGamePacks::repeatedNamesDoNotLoop()
     f.dir.addPack(QStringLiteral("P"), {"Same", "Same", "Last"},
                   {numberedLevel(1), numberedLevel(2), numberedLevel(3)});
     f.start();
-    f.packs->prepareNewGameMenu();
-    f.packs->levelEntryClicked(1);
-    f.packs->NextLevel();
+    f.packs.prepareNewGameMenu();
+    f.progression.levelEntryClicked(1);
+    f.progression.NextLevel();
     QCOMPARE(f.playerAt(), 4);
-    QCOMPARE(f.counters.levelName(), QStringLiteral("Last"));
+    QCOMPARE(f.state.levelName(), QStringLiteral("Last"));
 }
 
 void TestGamePacks::theMarkedPackSurvivesNewGamePresses()
@@ -248,12 +231,12 @@ void TestGamePacks::theMarkedPackSurvivesNewGamePresses()
     f.dir.addPack(QStringLiteral("A"), {"a1"}, {numberedLevel(1)});
     f.dir.addPack(QStringLiteral("B"), {"b1", "b2"}, {numberedLevel(7), numberedLevel(8)});
     f.start();
-    f.packs->packEntryClicked(1);
-    QCOMPARE(f.packs->markedPack(), 1);
-    f.packs->prepareNewGameMenu();
-    QCOMPARE(f.packs->markedPack(), 1);
+    f.packs.packEntryClicked(1);
+    QCOMPARE(f.packs.markedPack(), 1);
+    f.packs.prepareNewGameMenu();
+    QCOMPARE(f.packs.markedPack(), 1);
     QCOMPARE(f.levelCaptions(), (QStringList{"b1", "b2"}));
-    f.packs->levelEntryClicked(0);
+    f.progression.levelEntryClicked(0);
     QCOMPARE(f.playerAt(), 8);
 }
 
@@ -275,30 +258,30 @@ void TestGamePacks::theRunningLevelStaysInItsPack()
     f.dir.addPack(QStringLiteral("B"), {"b1", "b2", "b3"},
                   {numberedLevel(11), numberedLevel(12), numberedLevel(13)});
     f.start();
-    f.packs->prepareNewGameMenu();
-    f.packs->levelEntryClicked(0);
+    f.packs.prepareNewGameMenu();
+    f.progression.levelEntryClicked(0);
     QCOMPARE(f.playerAt(), 2);
 
-    f.packs->packEntryClicked(1);
+    f.packs.packEntryClicked(1);
     if (meanwhile == QLatin1String("list B")) {
-        f.packs->prepareNewGameMenu();
+        f.packs.prepareNewGameMenu();
         QCOMPARE(f.levelCaptions(), (QStringList{"b1", "b2", "b3"}));
     } else if (meanwhile == QLatin1String("mark B, pick 2")) {
         // The entries still show A's list: the level picked is A's.
-        f.packs->levelEntryClicked(1);
+        f.progression.levelEntryClicked(1);
         QCOMPARE(f.playerAt(), 3);
-        QCOMPARE(f.counters.levelName(), QStringLiteral("a2"));
+        QCOMPARE(f.state.levelName(), QStringLiteral("a2"));
     }
-    const int before = f.counters.runningLevel();
-    f.packs->NextLevel();
+    const int before = f.state.runningLevel();
+    f.progression.NextLevel();
     QCOMPARE(f.playerAt(), before + 2);
-    QCOMPARE(f.counters.levelName(), QStringLiteral("a%1").arg(before + 1));
+    QCOMPARE(f.state.levelName(), QStringLiteral("a%1").arg(before + 1));
     // A death restarts the same level of A.
     f.counters.setLives(1);
     f.counters.setHealth(0);
     QCOMPARE(f.playerAt(), before + 2);
-    QCOMPARE(f.counters.levelName(), QStringLiteral("a%1").arg(before + 1));
-    QCOMPARE(f.packs->playingPack(), QStringLiteral("A"));
+    QCOMPARE(f.state.levelName(), QStringLiteral("a%1").arg(before + 1));
+    QCOMPARE(f.progression.playingPack(), QStringLiteral("A"));
 }
 
 void TestGamePacks::listFileEndingInCapitalsIsRead()
@@ -309,11 +292,11 @@ void TestGamePacks::listFileEndingInCapitalsIsRead()
     f.dir.write(QStringLiteral("Loud/Level2.lev"), numberedLevel(2));
     f.start();
     QCOMPARE(f.packCaptions(), QStringList{"Loud"});
-    f.packs->prepareNewGameMenu();
+    f.packs.prepareNewGameMenu();
     QCOMPARE(f.levelCaptions(), (QStringList{"First", "Second"}));
-    f.packs->levelEntryClicked(1);
+    f.progression.levelEntryClicked(1);
     QCOMPARE(f.playerAt(), 3);
-    QCOMPARE(f.counters.levelName(), QStringLiteral("Second"));
+    QCOMPARE(f.state.levelName(), QStringLiteral("Second"));
 }
 
 void TestGamePacks::missingLevelIsTheEndOfThePack()
@@ -321,9 +304,9 @@ void TestGamePacks::missingLevelIsTheEndOfThePack()
     Fixture f;
     f.dir.addPack(QStringLiteral("P"), {"one", "two"}, {numberedLevel(1)});
     f.start();
-    f.packs->prepareNewGameMenu();
+    f.packs.prepareNewGameMenu();
     f.board.SetCellImage(100, TileImage::Wall);
-    f.packs->levelEntryClicked(1);
+    f.progression.levelEntryClicked(1);
     QCOMPARE(f.shown, QStringList{"You won!!!"});
     QCOMPARE(f.board.kindAt(100), TileKind::Empty);
     QCOMPARE(f.playerAt(), 1);
@@ -336,11 +319,11 @@ void TestGamePacks::brokenLevelIsReportedNotWon()
     noPlayer.replace("\r\n1\r\n", "\r\n2\r\n");
     f.dir.addPack(QStringLiteral("Forest"), {"one", "two"}, {numberedLevel(1), noPlayer});
     f.start();
-    f.packs->prepareNewGameMenu();
-    f.packs->levelEntryClicked(0);
+    f.packs.prepareNewGameMenu();
+    f.progression.levelEntryClicked(0);
     bool timerDuringMessage = true;
     f.prompter.onMessage = [&] { timerDuringMessage = f.timer1.isActive(); };
-    f.packs->NextLevel();
+    f.progression.NextLevel();
     QVERIFY(f.shown.isEmpty());
     QCOMPARE(f.prompter.messages.size(), 1);
     QVERIFY(f.prompter.messages[0].contains(QStringLiteral("Level 2")));
@@ -348,7 +331,7 @@ void TestGamePacks::brokenLevelIsReportedNotWon()
     QVERIFY(f.prompter.messages[0].contains(QStringLiteral("no player")));
     QVERIFY(!timerDuringMessage);
     QVERIFY(f.timer1.isActive());
-    QCOMPARE(f.counters.inputBlocked(), -1);
+    QVERIFY(f.state.inputBlocked());
 }
 
 void TestGamePacks::doorWithNoPackLevelRunningKeepsTheKeysAlive()
@@ -356,12 +339,12 @@ void TestGamePacks::doorWithNoPackLevelRunningKeepsTheKeysAlive()
     Fixture f;
     f.dir.addPack(QStringLiteral("P"), {"one", "two"}, {numberedLevel(1), numberedLevel(2)});
     f.start();
-    f.packs->prepareNewGameMenu();
-    QVERIFY(f.file.LoadLevelFile(f.dir.file(QStringLiteral("P/Level2.lev"))));
+    f.packs.prepareNewGameMenu();
+    QVERIFY(f.progression.LoadLevelFile(f.dir.file(QStringLiteral("P/Level2.lev"))));
     f.board.SetCellImage(100, TileImage::Wall);
     f.timer1.stop();
-    f.packs->NextLevel();
-    QCOMPARE(f.counters.inputBlocked(), 0);
+    f.progression.NextLevel();
+    QVERIFY(!f.state.inputBlocked());
     QVERIFY(f.timer1.isActive());
     QCOMPARE(f.board.kindAt(100), TileKind::Wall);
     QVERIFY(f.shown.isEmpty());
@@ -373,68 +356,17 @@ void TestGamePacks::lastLifeRestartsTheRunningLevel()
     f.dir.addPack(QStringLiteral("P"), {"one", "two", "three"},
                   {numberedLevel(1), numberedLevel(2), numberedLevel(3)});
     f.start();
-    f.packs->prepareNewGameMenu();
-    f.packs->levelEntryClicked(1);
+    f.packs.prepareNewGameMenu();
+    f.progression.levelEntryClicked(1);
     f.board.SetCellImage(100, TileImage::Wall);
     f.counters.setLives(1);
     f.counters.setHealth(0);
     QCOMPARE(f.playerAt(), 3);
     QCOMPARE(f.board.kindAt(100), TileKind::Empty);
-    QCOMPARE(f.counters.levelName(), QStringLiteral("two"));
+    QCOMPARE(f.state.levelName(), QStringLiteral("two"));
     QCOMPARE(f.counters.lives(), 3.0);
     QCOMPARE(f.counters.health(), 100.0);
-    QCOMPARE(f.counters.status(), QStringLiteral("You are dead!"));
-}
-
-void TestGamePacks::shippedPackIsPlayable()
-{
-    Fixture f;
-    const QDir game(QStringLiteral(GLIMBO_GAME_DIR));
-    const QStringList lists = game.entryList({QStringLiteral("*.pak")}, QDir::Files);
-    QVERIFY2(!lists.isEmpty(), "no game pack beside the game");
-    QSet<int> codesSeen;
-    for (const QString &list : lists) {
-        const QString pack = list.chopped(4);
-        const QStringList levels = QDir(game.filePath(pack)).entryList({QStringLiteral("Level*.lev")});
-        QVERIFY2(levels.size() >= 8, qPrintable(pack));
-        for (int k = 1; k <= levels.size(); ++k) {
-            const QString path = game.filePath(QStringLiteral("%1/Level%2.lev").arg(pack).arg(k));
-            f.counters.ResetGame();
-            QCOMPARE(f.file.loadLevel(path), LevelLoad::Ok);
-            QFile raw(path);
-            QVERIFY(raw.open(QIODevice::ReadOnly));
-            const QList<QByteArray> lines = raw.readAll().split('\n');
-            for (int n = 0; n < Board::Cells; ++n)
-                codesSeen.insert(lines[n].trimmed().toInt());
-
-            int players = 0;
-            for (int n = 1; n <= Board::Cells; ++n)
-                players += f.board.kindAt(n) == TileKind::Player;
-            QVERIFY2(players == 1, qPrintable(path));
-
-            // A door can be reached over cells that are not walls.
-            QList<bool> seen(Board::Cells + 1, false);
-            std::deque<int> queue{f.board.PlayerCell()};
-            seen[queue.front()] = true;
-            bool door = false;
-            while (!queue.empty() && !door) {
-                const int n = queue.front();
-                queue.pop_front();
-                const int c = Board::columnOf(n);
-                for (int m : {c > 0 ? n - 1 : 0, c < 17 ? n + 1 : 0, n - 18, n + 18}) {
-                    if (!Board::onBoard(m) || seen[m] || f.board.kindAt(m) == TileKind::Wall)
-                        continue;
-                    seen[m] = true;
-                    if (f.board.kindAt(m) == TileKind::Door)
-                        door = true;
-                    queue.push_back(m);
-                }
-            }
-            QVERIFY2(door, qPrintable(path + QStringLiteral(": no door within reach")));
-        }
-    }
-    for (int code = 1; code <= 13; ++code)
-        QVERIFY2(codesSeen.contains(code), qPrintable(QStringLiteral("code %1 unused").arg(code)));
+    QCOMPARE(f.state.status(), QStringLiteral("You are dead!"));
 }
 
 QTEST_GUILESS_MAIN(TestGamePacks)

@@ -1,33 +1,20 @@
 #include "board.h"
+#include "levelboard.h"
 #include "levelfile.h"
-#include "statuscounters.h"
 #include "testsupport.h"
 
-#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTest>
-#include <QTimer>
 
 using namespace glimbo;
 using namespace glimbo::test;
 
 namespace {
 
-struct Fixture
-{
-    Board board;
-    StatusCounters counters{board};
-    QTimer timer1;
-    LevelFile file{board, counters, timer1};
-
-    LevelLoad load(const QByteArray &bytes)
-    {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        return file.loadLevel(buffer);
-    }
-};
+using Fixture = GameFixture;
 
 QList<int> emptyCodes()
 {
@@ -84,8 +71,8 @@ private slots:
 void TestLevelFile::savedFreshBoardIsTheFormatByteForByte()
 {
     Fixture f;
-    f.counters.ResetGame();
-    const QByteArray bytes = f.file.levelBytes();
+    f.state.ResetGame();
+    const QByteArray bytes = f.level.levelBytes();
     QCOMPARE(bytes.size(), 866);
     QVERIFY(bytes.startsWith("1\r\n2\r\n2\r\n"));
     QVERIFY(bytes.endsWith("2\r\n\r\n"));
@@ -105,8 +92,8 @@ void TestLevelFile::saveLoadSaveGivesTheSameBytes()
     dir.write(QStringLiteral("a.lev"), original);
 
     Fixture f;
-    QCOMPARE(f.file.loadLevel(dir.file(QStringLiteral("a.lev"))), LevelLoad::Ok);
-    QVERIFY(f.file.SaveLevelFile(dir.file(QStringLiteral("b.lev"))));
+    QCOMPARE(f.progression.loadLevel(dir.file(QStringLiteral("a.lev"))), LevelLoad::Ok);
+    QVERIFY(SaveLevelFile(dir.file(QStringLiteral("b.lev")), f.level.levelBytes()));
     QCOMPARE(dir.read(QStringLiteral("b.lev")), original);
 }
 
@@ -198,13 +185,13 @@ void TestLevelFile::everyPlayerLineIsAPlayerAndTheLastGetsTheFocus()
     QList<int> codes(Board::Cells, 2);
     codes[9] = 1;
     codes[199] = 1;
-    f.counters.setInputBlocked(-1);
+    f.state.setInputBlocked(true);
     QCOMPARE(f.load(levelBytes(codes)), LevelLoad::Ok);
     QCOMPARE(f.board.kindAt(10), TileKind::Player);
     QCOMPARE(f.board.kindAt(200), TileKind::Player);
     QCOMPARE(f.board.focusedCell(), 200);
     QVERIFY(f.timer1.isActive());
-    QCOMPARE(f.counters.inputBlocked(), 0);
+    QVERIFY(!f.state.inputBlocked());
 }
 
 void TestLevelFile::playerComesBackInTheCurrentFacing()
@@ -244,12 +231,12 @@ void TestLevelFile::failurePoints()
     for (int n = 1; n <= Board::Cells; ++n)
         f.board.SetCellImage(n, TileImage::Health);
     f.board.setBorderPath(QStringLiteral("old.bmp"));
-    f.counters.setInputBlocked(-1);
+    f.state.setInputBlocked(true);
     QCOMPARE(int(f.load(bytes)), result);
     QCOMPARE(row(f.board, 1, 4) + QLatin1Char('|') + row(f.board, 288, 1), cells);
     QTEST(f.board.borderPath(), "border");
     QVERIFY(!f.timer1.isActive());
-    QCOMPARE(f.counters.inputBlocked(), -1);
+    QVERIFY(f.state.inputBlocked());
 }
 
 void TestLevelFile::missingBorderPictureStillLoadsTheLevel()
@@ -290,19 +277,19 @@ void TestLevelFile::borderPathRoundTripsByteForByte()
     const QByteArray path("/home/m\xe9lanie/bois\xff.bmp"); // not valid UTF-8
     Fixture f;
     QCOMPARE(f.load(simpleLevel(20, 18, path)), LevelLoad::Ok);
-    QCOMPARE(f.file.levelBytes(), simpleLevel(20, 18, path));
+    QCOMPARE(f.level.levelBytes(), simpleLevel(20, 18, path));
     // Once the user types a new path, the new one is written.
     f.board.setBorderPath(QStringLiteral("/tmp/é.bmp"));
-    QVERIFY(f.file.levelBytes().endsWith(QStringLiteral("/tmp/é.bmp\r\n").toLocal8Bit()));
+    QVERIFY(f.level.levelBytes().endsWith(QStringLiteral("/tmp/é.bmp\r\n").toLocal8Bit()));
 }
 
 void TestLevelFile::paletteDoorIsSavedAsADoor()
 {
     Fixture f;
-    f.counters.ResetGame();
+    f.state.ResetGame();
     f.board.SetCellImage(100, TileImage::PaletteDoor);
     f.board.SetCellImage(288, DoorPic(Dir::Down));
-    const QByteArray saved = f.file.levelBytes();
+    const QByteArray saved = f.level.levelBytes();
     Fixture g;
     QCOMPARE(g.load(saved), LevelLoad::Ok);
     QCOMPARE(g.board.CellImage(100), DoorPic(Dir::Up));
@@ -312,9 +299,9 @@ void TestLevelFile::paletteDoorIsSavedAsADoor()
 void TestLevelFile::bulletInFlightIsSavedAsEmpty()
 {
     Fixture f;
-    f.counters.ResetGame();
+    f.state.ResetGame();
     f.board.SetCellImage(2, BulletPic(Dir::Right));
-    QCOMPARE(f.file.levelBytes(), levelBytes(emptyCodes()));
+    QCOMPARE(f.level.levelBytes(), levelBytes(emptyCodes()));
 }
 
 void TestLevelFile::failedSaveIsReportedAndLeavesNoFile()
@@ -322,11 +309,12 @@ void TestLevelFile::failedSaveIsReportedAndLeavesNoFile()
     ProgramFolder dir;
     Fixture f;
     QString error;
-    QVERIFY(!f.file.SaveLevelFile(dir.file(QStringLiteral("missing/folder/a.lev")), &error));
+    QVERIFY(!SaveLevelFile(dir.file(QStringLiteral("missing/folder/a.lev")), f.level.levelBytes(),
+                           &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!QFile::exists(dir.file(QStringLiteral("missing/folder/a.lev"))));
     QDir().mkpath(dir.file(QStringLiteral("taken.lev")));
-    QVERIFY(!f.file.SaveLevelFile(dir.file(QStringLiteral("taken.lev")), &error));
+    QVERIFY(!SaveLevelFile(dir.file(QStringLiteral("taken.lev")), f.level.levelBytes(), &error));
     QVERIFY(QFileInfo(dir.file(QStringLiteral("taken.lev"))).isDir());
 }
 

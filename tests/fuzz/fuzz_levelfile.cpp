@@ -3,22 +3,29 @@
 // load to the same level again.
 #include "board.h"
 #include "fuzzsupport.h"
+#include "levelboard.h"
 #include "levelfile.h"
-#include "statuscounters.h"
 
 #include <QBuffer>
-#include <QTimer>
 
 using namespace glimbo;
 
 namespace {
-struct Game
+// The level as read, as the reader promises it: codes only for the lines the file has, and a
+// border line only after all of them.
+void checkRead(const LevelRead &read)
 {
-    Board board;
-    StatusCounters counters{board};
-    QTimer timer1;
-    LevelFile file{board, counters, timer1};
-};
+    if (read.cellLines < 0 || read.cellLines > Board::Cells)
+        fuzz::fail("more cell lines than a board has cells");
+    for (int n = read.cellLines; n < Board::Cells; ++n) {
+        if (read.codes[n] != TileCode::None)
+            fuzz::fail("a code for a line the file does not have");
+    }
+    if (read.borderLine && read.cellLines < Board::Cells)
+        fuzz::fail("a border line before the last cell line");
+    if (read.borderLine && read.borderLine->size() > LevelLineLimit)
+        fuzz::fail("a border line past the line limit");
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -32,35 +39,37 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    // One game for all inputs, as one game loads level after level over what the last left.
-    static Game game;
+    // One board for all inputs, as one game loads level after level over what the last left.
+    static Board board;
+    static LevelBoard level(board);
     const QByteArray bytes = fuzz::wrap(data, size);
     // Reads of a few bytes cost the reader a 64 KB buffer each: only one input in four is
     // read in pieces, so that the rest runs at the speed of a file.
     fuzz::TrickleDevice device(bytes, size % 4 ? 1 << 30 : fuzz::pieceFor(size / 4));
-    const LevelLoad result = game.file.loadLevel(device);
+    const LevelRead read = ReadLevel(device);
+    checkRead(read);
+    const LevelLoad result = level.apply(read);
 
     switch (result) {
     case LevelLoad::Ok:
-        if (game.board.focusedCell() < 1 || game.board.focusedCell() > Board::Cells)
+        if (board.focusedCell() < 1 || board.focusedCell() > Board::Cells)
             fuzz::fail("a loaded level has no focused cell");
-        if (!game.timer1.isActive())
-            fuzz::fail("a loaded level does not run");
         [[fallthrough]];
     case LevelLoad::NoPlayer: {
-        const QByteArray saved = game.file.levelBytes();
+        const QByteArray saved = level.levelBytes();
         if (saved.count("\r\n") < Board::Cells + 1 || !saved.endsWith("\r\n"))
             fuzz::fail("the saved level is not 289 lines");
-        Game again;
+        Board again;
+        LevelBoard reloaded(again);
         QBuffer buffer;
         buffer.setData(saved);
         buffer.open(QIODevice::ReadOnly);
-        const LevelLoad reread = again.file.loadLevel(buffer);
+        const LevelLoad reread = reloaded.load(buffer);
         // Cells whose lines were no codes keep what the last level left there, which may be a
         // player; so only a level that had its player keeps it.
         if (result == LevelLoad::Ok && reread != LevelLoad::Ok)
             fuzz::fail("the saved level loses its player");
-        if (again.file.levelBytes() != saved)
+        if (reloaded.levelBytes() != saved)
             fuzz::fail("the saved level does not load to the same level");
         break;
     }

@@ -1,36 +1,12 @@
 // Pack lists come from other people. The New Game menu must show the first names of the list
 // exactly as a plain reading of its lines gives them, whatever the bytes and however the reads
 // of the file fall.
-#include "board.h"
 #include "fuzzsupport.h"
-#include "gamepacks.h"
-#include "levelfile.h"
-#include "prompter.h"
-#include "statuscounters.h"
-
-#include <QTimer>
+#include "packmenu.h"
 
 using namespace glimbo;
 
 namespace {
-
-class NoPrompts : public Prompter
-{
-public:
-    void message(QWidget *, const QString &, const QString &) override {}
-    ReplaceAnswer askReplace(QWidget *, const QString &) override { return ReplaceAnswer::No; }
-    int runModal(QDialog &) override { return 0; }
-};
-
-struct Game
-{
-    Board board;
-    StatusCounters counters{board};
-    QTimer timer1;
-    LevelFile file{board, counters, timer1};
-    NoPrompts prompter;
-    GamePacks packs{QStringLiteral("/nonexistent"), counters, file, timer1, prompter, {}};
-};
 
 // The names as the list's lines read one by one: a line ends at CR, CR LF or LF, the last may
 // have no ending, and a name is cut after 1024 bytes.
@@ -60,14 +36,14 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static Game game;
+    static PackMenu packs(QStringLiteral("/nonexistent"));
     const QByteArray bytes = fuzz::wrap(data, size);
     fuzz::TrickleDevice device(bytes, fuzz::pieceFor(size));
-    game.packs.LoadLevelList(device);
+    packs.LoadLevelList(device);
 
-    const QList<QByteArray> names = expectedNames(bytes, GamePacks::LevelEntries);
-    const auto &entries = game.packs.menuItemLevel();
-    for (int j = 0; j < GamePacks::LevelEntries; ++j) {
+    const QList<QByteArray> names = expectedNames(bytes, PackMenu::LevelEntries);
+    const auto &entries = packs.menuItemLevel();
+    for (int j = 0; j < PackMenu::LevelEntries; ++j) {
         if (entries[j].visible != (j < names.size()))
             fuzz::fail("the menu shows another number of levels than the list has");
         if (j < names.size() && entries[j].caption != QString::fromLocal8Bit(names[j]))
@@ -75,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (j >= names.size() && !entries[j].caption.isEmpty())
             fuzz::fail("an unused entry kept a caption");
     }
-    if (game.packs.sep1Visible() != !names.isEmpty())
+    if (packs.sep1Visible() != !names.isEmpty())
         fuzz::fail("the separator does not follow the level entries");
     return 0;
 }

@@ -1,13 +1,12 @@
 // Saves two levels in turn to the file named on the command line, for ever, with the game's
 // own level writer. Prints "ready" once the file holds the first. The crash test kills it.
 #include "board.h"
+#include "levelboard.h"
 #include "levelfile.h"
-#include "statuscounters.h"
 #include "twolevels.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -22,19 +21,17 @@ int main(int argc, char **argv)
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
     Board board;
-    StatusCounters counters(board);
-    QTimer timer1;
-    LevelFile file(board, counters, timer1);
+    LevelBoard level(board);
     for (long i = 0;; ++i) {
-        QByteArray level = hostile::alternateLevel(i % 2);
-        QBuffer buffer(&level);
+        QByteArray bytes = hostile::alternateLevel(i % 2);
+        QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
-        if (file.loadLevel(buffer) != LevelLoad::Ok || file.levelBytes() != level) {
+        if (level.load(buffer) != LevelLoad::Ok || level.levelBytes() != bytes) {
             fprintf(stderr, "the level does not load as written\n");
             return 1;
         }
         QString error;
-        if (!file.SaveLevelFile(path, &error)) {
+        if (!SaveLevelFile(path, level.levelBytes(), &error)) {
             fprintf(stderr, "save failed: %s\n", qPrintable(error));
             return 1;
         }

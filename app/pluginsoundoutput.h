@@ -18,7 +18,7 @@ public:
     explicit PluginSoundOutput(QString programFolder);
     ~PluginSoundOutput() override;
 
-    void play(int clip, const QByteArray &waveClip) override;
+    void play(Clip clip, const QByteArray &waveClip) override;
 
     // Loads the module now, if it was not loaded yet; false when there is none to load.
     bool load();

@@ -1,25 +1,24 @@
-#include "prompter.h"
+#include "qtprompter.h"
 
-#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace glimbo {
 
-void QtPrompter::message(QWidget *parent, const QString &title, const QString &text)
+void QtPrompter::message(const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, m_owner);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
-Prompter::ReplaceAnswer QtPrompter::askReplace(QWidget *parent, const QString &fileName)
+Prompter::ReplaceAnswer QtPrompter::askReplace(const QString &fileName)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm File Replace"),
                     QStringLiteral("This folder already contains a file named '%1'.\n\n"
                                    "Would you like to replace the existing file?")
                         .arg(fileName),
-                    QMessageBox::NoButton, parent);
+                    QMessageBox::NoButton, m_owner);
     box.setTextFormat(Qt::PlainText);
     QPushButton *yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
     QPushButton *yesAll = box.addButton(QStringLiteral("Yes to &All"), QMessageBox::YesRole);
@@ -35,11 +34,6 @@ Prompter::ReplaceAnswer QtPrompter::askReplace(QWidget *parent, const QString &f
     if (box.clickedButton() == no)
         return ReplaceAnswer::No;
     return ReplaceAnswer::Cancel;
-}
-
-int QtPrompter::runModal(QDialog &dialog)
-{
-    return dialog.exec();
 }
 
 } // namespace glimbo

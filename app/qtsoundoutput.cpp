@@ -56,7 +56,7 @@ void QtSoundOutput::stop()
     m_sink = nullptr;
 }
 
-void QtSoundOutput::play(int, const QByteArray &waveClip)
+void QtSoundOutput::play(Clip, const QByteArray &waveClip)
 {
     // The new clip cuts the old one off, whether or not it can be played itself.
     stop();

@@ -25,7 +25,7 @@ bool PluginSoundOutput::load()
     return m_output != nullptr;
 }
 
-void PluginSoundOutput::play(int clip, const QByteArray &waveClip)
+void PluginSoundOutput::play(Clip clip, const QByteArray &waveClip)
 {
     if (load())
         m_output->play(clip, waveClip);

@@ -21,7 +21,9 @@ public:
     explicit QtSoundOutput(QObject *parent = nullptr);
     ~QtSoundOutput() override;
 
-    void play(int clip, const QByteArray &waveClip) override;
+    void play(Clip clip, const QByteArray &waveClip) override;
+    // Whether a stream of a clip is open now.
+    bool playing() const { return m_sink != nullptr; }
 
 private:
     void stop();

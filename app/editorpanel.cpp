@@ -1,0 +1,93 @@
+#include "editorpanel.h"
+
+#include "board.h"
+#include "clickbutton.h"
+#include "leveleditor.h"
+#include "palettebutton.h"
+#include "pressbutton.h"
+#include "tileart.h"
+#include "windowlook.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace glimbo {
+
+namespace {
+
+// Where palette picture Pic<code> sits: five a row, the last three from the second column.
+QRect paletteRect(int code)
+{
+    static constexpr int lefts[6] = {120, 600, 1080, 1560, 2040};
+    const int row = code <= 5 ? 0 : code <= 10 ? 1 : 2;
+    const int column = row == 0 ? code - 1 : row == 1 ? code - 6 : code - 10;
+    return look::rect(lefts[column], 480 + 480 * row, 495, 495);
+}
+
+PressButton *makeCommand(QWidget *parent, const char *name, const QString &text,
+                         const char *picture, int top)
+{
+    auto *b = new PressButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(look::rect(120, top, 2415, 615));
+    b->setIcon(QIcon(TileArt::picture(QLatin1String(picture), 16, parent->devicePixelRatioF())));
+    return b;
+}
+
+} // namespace
+
+EditorPanel::EditorPanel(Board &board, LevelEditor &editor, QWidget *parent)
+    : QGroupBox(QStringLiteral("Edit Mode"), parent)
+{
+    setObjectName(QStringLiteral("Frame1"));
+    look::setWorkspaceBackground(this);
+
+    auto *label1 = new QLabel(QStringLiteral("Click on an image to select"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setGeometry(look::rect(120, 240, 2415, 255));
+    label1->setAlignment(Qt::AlignCenter);
+
+    for (int n = 1; n <= 13; ++n) {
+        const TileCode code = TileCodeFromNumber(n);
+        // Pic1 follows the player's facing; the others show their palette image.
+        auto image = code == TileCode::Player
+            ? std::function<TileImage()>([&board] { return board.Pic1(); })
+            : std::function<TileImage()>([code] { return PaletteImage(code); });
+        m_pic[n] = new PaletteButton(code, image, this);
+        m_pic[n]->setObjectName(QStringLiteral("Pic%1").arg(n));
+        m_pic[n]->setGeometry(paletteRect(n));
+        connect(m_pic[n], &PaletteButton::clicked, this, [this, code] { emit tileClicked(code); });
+    }
+    connect(&board, &Board::facingChanged, m_pic[1], qOverload<>(&QWidget::update));
+    connect(&editor, &LevelEditor::selectedTileChanged, this, [this](TileCode selected) {
+        for (int n = 1; n <= 13; ++n)
+            m_pic[n]->setSelected(TileCodeFromNumber(n) == selected);
+    });
+
+    auto *label2 = new QLabel(QStringLiteral("Border picture:"), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    label2->setGeometry(look::rect(120, 2040, 1935, 255));
+
+    m_text1 = new QLineEdit(this);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setGeometry(look::rect(120, 2280, 2175, 285));
+    connect(m_text1, &QLineEdit::textEdited, &board, &Board::setBorderPath);
+    connect(&board, &Board::borderPathChanged, m_text1, [this](const QString &path) {
+        if (m_text1->text() != path)
+            m_text1->setText(path);
+    });
+
+    auto *command3 = new ClickButton(QStringLiteral("..."), this);
+    command3->setObjectName(QStringLiteral("Command3"));
+    command3->setGeometry(look::rect(2280, 2280, 255, 285));
+    connect(command3, &QPushButton::clicked, this, &EditorPanel::borderButtonClicked);
+
+    auto *command4 = makeCommand(this, "Command4", QStringLiteral("New"), "page16", 2640);
+    auto *command2 = makeCommand(this, "Command2", QStringLiteral("Load"), "folder16", 3360);
+    auto *command1 = makeCommand(this, "Command1", QStringLiteral("Save"), "floppy16", 4080);
+    connect(command4, &PressButton::mouseDown, this, &EditorPanel::newPressed);
+    connect(command2, &PressButton::mouseDown, this, &EditorPanel::loadPressed);
+    connect(command1, &PressButton::mouseDown, this, &EditorPanel::savePressed);
+}
+
+} // namespace glimbo

@@ -1,0 +1,102 @@
+#include "newgamemenu.h"
+
+#include "packmenu.h"
+#include "progression.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMenu>
+
+namespace glimbo {
+
+static_assert(PackMenu::PackEntries == 6 && PackMenu::LevelEntries == 21);
+
+QString NewGameMenu::menuText(const QString &name)
+{
+    // Names come from other people's list files. A tab would start the menu's shortcut column
+    // and other control characters show as boxes, so they read as spaces; a name longer than a
+    // menu can sensibly be is cut with an ellipsis. The level label shows the name as it is.
+    constexpr int Longest = 60;
+    QString text;
+    for (const QChar c : name)
+        text += c.category() == QChar::Other_Control ? QLatin1Char(' ') : c;
+    if (text.size() > Longest)
+        text = text.left(Longest - 1) + QChar(0x2026);
+    // An ampersand is not a shortcut mark.
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+NewGameMenu::NewGameMenu(PackMenu &packs, Progression &progression, QWidget *window)
+    : QObject(window), m_packs(packs)
+{
+    m_popUp1 = new QMenu(QStringLiteral("PopUp1"), window);
+    m_popUp1->setObjectName(QStringLiteral("PopUp1"));
+    m_gamePack = m_popUp1->addMenu(QStringLiteral("Game Pack"));
+    m_gamePack->setObjectName(QStringLiteral("GamePack"));
+    QAction *sgp = m_gamePack->addAction(QStringLiteral("Select a Game Pack"));
+    sgp->setObjectName(QStringLiteral("SGP"));
+    sgp->setEnabled(false); // a heading: it does nothing
+    m_sep2 = m_gamePack->addSeparator();
+    m_sep2->setObjectName(QStringLiteral("sep2"));
+    for (int k = 0; k < PackMenu::PackEntries; ++k) {
+        QAction *a = m_gamePack->addAction(QString());
+        a->setObjectName(QStringLiteral("menuItemGP_%1").arg(k));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [&packs, k] { packs.packEntryClicked(k); });
+        m_menuItemGP[k] = a;
+    }
+    m_sep1 = m_popUp1->addSeparator();
+    m_sep1->setObjectName(QStringLiteral("sep1"));
+    for (int k = 0; k < PackMenu::LevelEntries; ++k) {
+        QAction *a = m_popUp1->addAction(QString());
+        a->setObjectName(QStringLiteral("menuItemLevel_%1").arg(k));
+        connect(a, &QAction::triggered, this,
+                [&progression, k] { progression.levelEntryClicked(k); });
+        m_menuItemLevel[k] = a;
+    }
+    m_popUp1->installEventFilter(this);
+    m_gamePack->installEventFilter(this);
+    connect(&packs, &PackMenu::menuChanged, this, &NewGameMenu::sync);
+    sync();
+}
+
+void NewGameMenu::sync()
+{
+    m_sep2->setVisible(m_packs.sep2Visible());
+    for (int k = 0; k < PackMenu::PackEntries; ++k) {
+        const auto &e = m_packs.menuItemGP()[k];
+        m_menuItemGP[k]->setText(menuText(e.caption));
+        m_menuItemGP[k]->setVisible(e.visible);
+        m_menuItemGP[k]->setChecked(e.checked);
+    }
+    m_sep1->setVisible(m_packs.sep1Visible());
+    for (int k = 0; k < PackMenu::LevelEntries; ++k) {
+        const auto &e = m_packs.menuItemLevel()[k];
+        m_menuItemLevel[k]->setText(menuText(e.caption));
+        m_menuItemLevel[k]->setVisible(e.visible);
+    }
+}
+
+void NewGameMenu::exec(QPoint at)
+{
+    m_openedByPress = QGuiApplication::mouseButtons() != Qt::NoButton;
+    m_popUp1->exec(at);
+    m_openedByPress = false;
+}
+
+bool NewGameMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    // The menu opens while the press that opened it is still held, flush against the New Game
+    // button: a hand that drifts onto the first entry and lets go there has not chosen it.
+    if (m_openedByPress) {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_openedByPress = false;
+        else if (event->type() == QEvent::MouseButtonRelease) {
+            m_openedByPress = false;
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace glimbo

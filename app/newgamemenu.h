@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+#include <array>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace glimbo {
+
+class PackMenu;
+class Progression;
+
+// The New Game pop-up, PopUp1: the Game Pack submenu with a pack entry per listed pack and the
+// level entries of the listed pack, as the pack menu has them. A level entry starts its level.
+class NewGameMenu : public QObject
+{
+    Q_OBJECT
+public:
+    NewGameMenu(PackMenu &packs, Progression &progression, QWidget *window);
+
+    // A pack or level name as the menu shows it.
+    static QString menuText(const QString &name);
+
+    // Shows the menu at a point of the screen and returns when it has closed.
+    void exec(QPoint at);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void sync();
+
+    PackMenu &m_packs;
+    QMenu *m_popUp1 = nullptr;
+    QMenu *m_gamePack = nullptr;
+    QAction *m_sep2 = nullptr;
+    QAction *m_sep1 = nullptr;
+    std::array<QAction *, 6> m_menuItemGP{};
+    std::array<QAction *, 21> m_menuItemLevel{};
+    bool m_openedByPress = false;
+};
+
+} // namespace glimbo

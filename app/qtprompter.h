@@ -1,0 +1,23 @@
+#pragma once
+
+#include "prompter.h"
+
+class QWidget;
+
+namespace glimbo {
+
+// The game's message boxes, in front of the main window.
+class QtPrompter : public Prompter
+{
+public:
+    explicit QtPrompter(QWidget *owner = nullptr) : m_owner(owner) {}
+    void setOwner(QWidget *owner) { m_owner = owner; }
+
+    void message(const QString &title, const QString &text) override;
+    ReplaceAnswer askReplace(const QString &fileName) override;
+
+private:
+    QWidget *m_owner;
+};
+
+} // namespace glimbo

@@ -1,0 +1,73 @@
+#include "game.h"
+
+#include <QThread>
+
+namespace glimbo {
+
+namespace {
+
+class Silence : public SoundOutput
+{
+public:
+    void play(Clip, const QByteArray &) override {}
+};
+
+GameSeams completed(GameSeams seams, std::unique_ptr<SoundOutput> &silence)
+{
+    if (!seams.prompter || !seams.fileDialogs)
+        qFatal("a game needs a prompter and file dialogs");
+    if (!seams.sound) {
+        silence = std::make_unique<Silence>();
+        seams.sound = silence.get();
+    }
+    if (!seams.pause)
+        seams.pause = [](int ms) { QThread::msleep(ms); };
+    return seams;
+}
+
+} // namespace
+
+// Every hook between the parts is connected here, where the part that calls "up" is built:
+// the lives rule restarts the running level, a door goes on to the next level, the end of a
+// pack shows "You won!!!", a blast pauses the game while it is on show.
+Game::Game(GameSeams seams, QObject *parent)
+    : QObject(parent), m_seams(completed(std::move(seams), m_silence)),
+      m_counters([this] { m_progression.livesGone(); }),
+      m_state(m_board, m_counters),
+      m_focus(Timer1, [this] { m_moves.focusTick(); }),
+      m_sounds(*m_seams.sound),
+      m_flights(m_board, m_counters, m_sounds, TimerBullet, TimerGrenade, m_seams.pause),
+      m_moves(m_board, m_counters, m_state, m_sounds, m_flights,
+              [this] { m_progression.NextLevel(); }),
+      m_level(m_board),
+      m_packs(m_seams.programFolder),
+      m_progression(m_state, m_level, m_packs, m_focus, *m_seams.prompter,
+                    [this](const QString &text) {
+                        if (m_seams.showMessage)
+                            m_seams.showMessage(text);
+                    }),
+      m_fileDialogs(*m_seams.fileDialogs),
+      m_choosers(m_fileDialogs, m_seams.programFolder, m_seams.mainWindow),
+      m_editor(m_board),
+      m_editorCommands(m_board, m_level, m_progression, m_choosers, m_focus, *m_seams.prompter),
+      m_random(m_board, m_seams.draws),
+      m_installer(m_seams.programFolder, m_choosers, m_focus, *m_seams.prompter)
+{
+    TimerBullet.setInterval(FlightTickMs);
+    TimerGrenade.setInterval(FlightTickMs);
+}
+
+void Game::loadStep()
+{
+    m_sounds.setSlots();
+    m_state.setInputBlocked(false);
+    m_editor.selectTile(TileCode::None);
+    m_board.SetCellImage(1, MovePic(Dir::Right));
+    // The pistol flag starts clear; the border pieces always stretch their picture.
+    m_board.SetFacing(Dir::Right);
+    m_packs.readPackFiles();
+    m_packs.RefreshGamePacks();
+    m_focus.start();
+}
+
+} // namespace glimbo

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "board.h"
+#include "editorcommands.h"
+#include "filechoosers.h"
+#include "filedialogservice.h"
+#include "flights.h"
+#include "focuskeeper.h"
+#include "levelboard.h"
+#include "leveleditor.h"
+#include "packinstaller.h"
+#include "packmenu.h"
+#include "playermoves.h"
+#include "playstate.h"
+#include "progression.h"
+#include "randomobjects.h"
+#include "soundeffects.h"
+#include "statuscounters.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace glimbo {
+
+class Prompter;
+
+// Whatever reaches outside the game or makes it wait.
+struct GameSeams
+{
+    QString programFolder;                // the folder of the executable, where packs live
+    Prompter *prompter = nullptr;         // message boxes and the replace question
+    FileDialogBackend *fileDialogs = nullptr;
+    SoundOutput *sound = nullptr;         // none: the game plays silently
+    // Blocks the event thread while a blast or the remains are on show (100 ms); a window
+    // paints the board first. None: the thread sleeps.
+    std::function<void(int ms)> pause;
+    // Shows the self-closing message window ("You won!!!"). None: nothing is shown.
+    std::function<void(const QString &text)> showMessage;
+    RandomObjects::DrawSource draws;      // none: a generator seeded from the clock
+    QObject *mainWindow = nullptr;        // what the file dialogs are centred over
+};
+
+// One game: the board and every rule and command around it, built and wired in one place. It
+// has no window of its own; the main window shows it and forwards the player's input to it.
+class Game : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Game(GameSeams seams, QObject *parent = nullptr);
+
+    // The main window's load step: the sound slots, the player in cell 1 facing right, the
+    // installed packs listed, and Timer1 running.
+    void loadStep();
+
+    // Built before the parts that answer them, and so gone after them.
+    QTimer Timer1;       // keeps the keyboard focus on the player's cell (FocusKeeper)
+    QTimer TimerBullet;  // moves a bullet
+    QTimer TimerGrenade; // moves a grenade
+
+    Board &board() { return m_board; }
+    StatusCounters &counters() { return m_counters; }
+    PlayState &state() { return m_state; }
+    FocusKeeper &focus() { return m_focus; }
+    SoundEffects &sounds() { return m_sounds; }
+    Flights &flights() { return m_flights; }
+    PlayerMoves &moves() { return m_moves; }
+    LevelBoard &level() { return m_level; }
+    PackMenu &packs() { return m_packs; }
+    Progression &progression() { return m_progression; }
+    FileDialogService &fileDialogs() { return m_fileDialogs; }
+    FileChoosers &choosers() { return m_choosers; }
+    LevelEditor &editor() { return m_editor; }
+    EditorCommands &editorCommands() { return m_editorCommands; }
+    RandomObjects &randomObjects() { return m_random; }
+    PackInstaller &installer() { return m_installer; }
+    const QString &programFolder() const { return m_seams.programFolder; }
+
+private:
+    std::unique_ptr<SoundOutput> m_silence; // the sound output when the seams give none
+    GameSeams m_seams;
+
+    // In the order they are built: each part is built after what it holds on to.
+    Board m_board;
+    StatusCounters m_counters;
+    PlayState m_state;
+    FocusKeeper m_focus;
+    SoundEffects m_sounds;
+    Flights m_flights;
+    PlayerMoves m_moves;
+    LevelBoard m_level;
+    PackMenu m_packs;
+    Progression m_progression;
+    FileDialogService m_fileDialogs;
+    FileChoosers m_choosers;
+    LevelEditor m_editor;
+    EditorCommands m_editorCommands;
+    RandomObjects m_random;
+    PackInstaller m_installer;
+};
+
+} // namespace glimbo

@@ -1,0 +1,89 @@
+#include "levelboard.h"
+
+#include "board.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace glimbo {
+
+namespace {
+
+// A door read from a file faces the edge of its column; everywhere else it is the top door.
+TileImage doorFor(int n)
+{
+    const int col = Board::columnOf(n);
+    return col == 0 ? DoorPic(Dir::Left)
+        : col == Board::Columns - 1 ? DoorPic(Dir::Right)
+                                     : DoorPic(Dir::Up);
+}
+
+} // namespace
+
+LevelLoad LevelBoard::load(const QString &path)
+{
+    QFile file(path);
+    // Only regular files: a FIFO or a device would block the game.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return LevelLoad::CannotOpen;
+    return load(file);
+}
+
+LevelLoad LevelBoard::apply(const LevelRead &level)
+{
+    int player = 0;
+    for (int n = 1; n <= level.cellLines; ++n) {
+        switch (const TileCode code = level.codes[n - 1]) {
+        case TileCode::None:
+            break;
+        case TileCode::Player:
+            m_board.SetCellImage(n, m_board.Pic1());
+            player = n;
+            break;
+        case TileCode::Door:
+            m_board.SetCellImage(n, doorFor(n));
+            break;
+        default:
+            m_board.SetCellImage(n, PaletteImage(code));
+            break;
+        }
+    }
+    if (level.cellLines < Board::Cells)
+        return LevelLoad::MissingCells;
+    if (!level.borderLine)
+        return LevelLoad::MissingBorder;
+
+    const QString path = QString::fromLocal8Bit(*level.borderLine);
+    m_loadedPath = path;
+    m_loadedPathBytes = *level.borderLine;
+    m_board.setBorderPath(path);
+    QImage picture;
+    if (LoadBorderPicture(path, picture))
+        m_board.setBorderPicture(picture);
+
+    if (player == 0 || !m_board.FocusCell(player))
+        return LevelLoad::NoPlayer;
+    return LevelLoad::Ok;
+}
+
+std::array<TileCode, Board::Cells> LevelBoard::codes() const
+{
+    std::array<TileCode, Board::Cells> codes{};
+    for (int n = 1; n <= Board::Cells; ++n) {
+        const TileCode code = TileCodeOf(m_board.CellImage(n));
+        // A bullet in flight has no code of its own; it leaves an empty cell behind it.
+        codes[n - 1] = code == TileCode::None ? TileCode::Empty : code;
+    }
+    return codes;
+}
+
+QByteArray LevelBoard::levelBytes() const
+{
+    const QString &path = m_board.borderPath();
+    const QByteArray border = path == m_loadedPath && !m_loadedPathBytes.isNull()
+        ? m_loadedPathBytes
+        : path.toLocal8Bit();
+    return LevelBytes(codes(), border);
+}
+
+} // namespace glimbo

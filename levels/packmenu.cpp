@@ -1,0 +1,123 @@
+#include "packmenu.h"
+
+#include "linereader.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace glimbo {
+
+PackMenu::PackMenu(QString programFolder, QObject *parent)
+    : QObject(parent), m_programFolder(std::move(programFolder))
+{
+}
+
+void PackMenu::readPackFiles()
+{
+    // The names are matched here rather than by a "*.pak" name filter, which would bring Qt's
+    // regular expression engine into the start-up for one file ending.
+    const QStringList files =
+        QDir(m_programFolder).entryList(QDir::Files | QDir::Readable, QDir::Name);
+    m_packFiles.clear();
+    for (const QString &name : files) {
+        if (name.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive))
+            m_packFiles.append(name);
+    }
+}
+
+int PackMenu::markedPack() const
+{
+    for (int k = 0; k < PackEntries; ++k) {
+        if (m_packs[k].checked)
+            return k;
+    }
+    return -1;
+}
+
+QString PackMenu::markedPackName() const
+{
+    const int k = markedPack();
+    return k >= 0 ? m_packs[k].caption : QString();
+}
+
+void PackMenu::RefreshGamePacks()
+{
+    // The player's choice of pack stays marked as long as that pack is listed.
+    const QString keep = markedPackName();
+
+    for (PackEntry &e : m_packs)
+        e = PackEntry();
+    m_sep2 = false;
+
+    int keepAt = -1;
+    const int count = int(std::min<qsizetype>(m_packFiles.size(), PackEntries));
+    for (int i = 0; i < count; ++i) {
+        m_sep2 = true;
+        m_packs[i].visible = true;
+        m_packs[i].caption = m_packFiles[i].chopped(4);
+        m_packs[i].listFile = m_packFiles[i];
+        if (!keep.isEmpty() && m_packs[i].caption == keep)
+            keepAt = i;
+    }
+    if (count > 0)
+        m_packs[keepAt >= 0 ? keepAt : 0].checked = true;
+    emit menuChanged();
+}
+
+void PackMenu::LoadLevelList(const QString &listPath)
+{
+    QFile file(listPath);
+    if (QFileInfo(listPath).isFile() && file.open(QIODevice::ReadOnly)) {
+        LoadLevelList(file);
+        return;
+    }
+    // A list that can't be read lists no levels, as an empty one does.
+    QBuffer none;
+    none.open(QIODevice::ReadOnly);
+    LoadLevelList(none);
+}
+
+void PackMenu::LoadLevelList(QIODevice &list)
+{
+    for (LevelEntry &e : m_levels)
+        e = LevelEntry();
+    m_sep1 = false;
+    m_listedPack.clear();
+    m_listedNames.clear();
+
+    LineReader reader(list, 1024);
+    QByteArray line;
+    // Names past the last entry have nowhere to go, so they are not read at all.
+    for (int j = 0; j < LevelEntries && reader.next(line); ++j) {
+        m_sep1 = true;
+        m_levels[j].visible = true;
+        m_levels[j].caption = QString::fromLocal8Bit(line);
+        m_listedNames << m_levels[j].caption;
+    }
+    emit menuChanged();
+}
+
+void PackMenu::prepareNewGameMenu()
+{
+    RefreshGamePacks();
+    for (int k = 0; k < PackEntries; ++k) {
+        if (m_packs[k].checked) {
+            // The file as the folder spells it: "Forest.PAK" is listed, so it is read too.
+            LoadLevelList(m_programFolder + QLatin1Char('/') + m_packs[k].listFile);
+            m_listedPack = m_packs[k].caption;
+        }
+    }
+}
+
+void PackMenu::packEntryClicked(int k)
+{
+    if (k < 0 || k >= PackEntries)
+        return;
+    for (int i = 0; i < PackEntries; ++i)
+        m_packs[i].checked = i == k;
+    emit menuChanged();
+}
+
+} // namespace glimbo

@@ -1,0 +1,64 @@
+#include "focuskeeper.h"
+
+#include <QTimer>
+
+namespace glimbo {
+
+FocusKeeper::FocusKeeper(QTimer &timer1, std::function<void()> keepFocus)
+    : m_timer(timer1), m_keepFocus(std::move(keepFocus))
+{
+    m_timer.setInterval(100);
+    QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { tick(); });
+}
+
+bool FocusKeeper::running() const
+{
+    return m_timer.isActive();
+}
+
+void FocusKeeper::start()
+{
+    m_timer.start();
+}
+
+void FocusKeeper::stop()
+{
+    m_timer.stop();
+}
+
+void FocusKeeper::tick()
+{
+    if (m_typing && m_typing())
+        return;
+    if (m_keepFocus)
+        m_keepFocus();
+}
+
+FocusKeeper::Hold::Hold(FocusKeeper *keeper, bool confirmed)
+    : m_keeper(keeper), m_confirmed(confirmed)
+{
+    m_keeper->stop();
+}
+
+FocusKeeper::Hold::Hold(Hold &&other) noexcept
+    : m_keeper(std::exchange(other.m_keeper, nullptr)), m_confirmed(other.m_confirmed)
+{
+}
+
+FocusKeeper::Hold::~Hold()
+{
+    if (m_keeper && m_confirmed)
+        m_keeper->start();
+}
+
+FocusKeeper::Hold FocusKeeper::hold()
+{
+    return Hold(this, true);
+}
+
+FocusKeeper::Hold FocusKeeper::holdUntilConfirmed()
+{
+    return Hold(this, false);
+}
+
+} // namespace glimbo

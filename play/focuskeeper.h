@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+
+class QTimer;
+
+namespace glimbo {
+
+// Timer1 and its rule. While it runs, every tick hands the keyboard focus back to the player's
+// cell. A window or dialog in front of the board stops it while it is open, so that the focus
+// stays there; a level change stops it until the next level has loaded; the message window
+// starts it when it goes.
+class FocusKeeper
+{
+public:
+    // keepFocus is what a tick does.
+    FocusKeeper(QTimer &timer1, std::function<void()> keepFocus);
+
+    bool running() const;
+    void start();
+    void stop();
+
+    // While typing says that someone types in a text field, ticks leave the focus there.
+    void setTyping(std::function<bool()> typing) { m_typing = std::move(typing); }
+    // What a tick of Timer1 does.
+    void tick();
+
+    // Timer1 stopped for as long as the hold lives.
+    class [[nodiscard]] Hold
+    {
+    public:
+        Hold(Hold &&other) noexcept;
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+        ~Hold();
+        // For a hold from holdUntilConfirmed: Timer1 runs again when the hold ends.
+        void confirm() { m_confirmed = true; }
+
+    private:
+        friend class FocusKeeper;
+        Hold(FocusKeeper *keeper, bool confirmed);
+        FocusKeeper *m_keeper;
+        bool m_confirmed;
+    };
+
+    // The help window and the file dialogs: Timer1 runs again when the hold ends, however the
+    // window was closed.
+    Hold hold();
+    // The cheat window: only its OK button starts Timer1 again (confirm); closed by its close
+    // box, the window leaves Timer1 stopped until something else starts it.
+    Hold holdUntilConfirmed();
+
+private:
+    QTimer &m_timer;
+    std::function<void()> m_keepFocus;
+    std::function<bool()> m_typing;
+};
+
+} // namespace glimbo

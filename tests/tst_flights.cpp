@@ -1,0 +1,211 @@
+// Bullets and grenades: how they fly, what they blast, and where they stop.
+#include "board.h"
+#include "flights.h"
+#include "playermoves.h"
+#include "playfixture.h"
+
+#include <QTest>
+#include <QTimer>
+
+using namespace glimbo;
+using namespace glimbo::test;
+
+class TestFlights : public QObject
+{
+    Q_OBJECT
+private slots:
+    void bulletBlastsItemsAndStopsAtAWall();
+    void bulletLeavingTheBoardAtOnce();
+    void bulletKillsASecondPlayerAndFliesOn();
+    void bulletBlastsThePaletteDoorButStopsAtADoor();
+    void bulletTakesTheCellsFacingAfterARefusedStep();
+    void lastLifeDuringAFlightRestartsAndTheFlightGoesOn();
+    void grenadeRunsAlongAndBlowsAWallAway();
+    void grenadeAtTheEdgeAndAtADoor();
+    void grenadeDestroysTheFirstItemOnly();
+    void grenadeMovesABulletInFlightOntoItsLine();
+    void flightMovedOffTheBoardEndsThere();
+};
+
+void TestFlights::bulletBlastsItemsAndStopsAtAWall()
+{
+    PlayFixture f;
+    f.lineLength = 6;
+    paint(f.board, 1, "E.am.#");
+    f.counters.setAmmo(1);
+    f.counters.givePistol();
+    f.moves.keyDown(1, Key::Ctrl);
+    f.sound.clips.clear();
+    QCOMPARE(f.fly(true), (QStringList{"E>am.#", "E.>m.#", "E..>.#", "E...>#", "E....#"}));
+    // Blasts are on show during the pauses.
+    QCOMPARE(f.atPause, (QStringList{"E>xm.#", "E.>x.#"}));
+    QCOMPARE(f.sound.clips, (QList<int>{103, 103, 108, 108}));
+    QVERIFY(!f.game.TimerBullet.isActive());
+}
+
+void TestFlights::bulletLeavingTheBoardAtOnce()
+{
+    struct Case
+    {
+        int cell;
+        char player;
+        const char *name;
+    };
+    for (const Case &c : {Case{19, 'W', "left in column 0"}, Case{36, 'E', "right in column 17"},
+                          Case{5, 'N', "up in row 0"}, Case{280, 'S', "down in row 15"}}) {
+        PlayFixture f;
+        f.board.SetCellImage(1, TileImage::None);
+        f.board.SetFacing(MoveDirectionOf(imageOf(c.player)));
+        f.board.SetCellImage(c.cell, imageOf(c.player));
+        f.flights.FireBullet(c.cell);
+        f.flights.bulletTick();
+        QVERIFY2(!f.game.TimerBullet.isActive(), c.name);
+        QCOMPARE(f.board.CellImage(c.cell), imageOf(c.player)); // it shows Pic1, so it stays
+        QCOMPARE(f.sound.clips, QList<int>{108});
+    }
+}
+
+void TestFlights::bulletKillsASecondPlayerAndFliesOn()
+{
+    PlayFixture f;
+    f.lineStart = 13;
+    f.lineLength = 6;
+    paint(f.board, 13, "E.W...");
+    f.board.SetCellImage(1, TileImage::None);
+    f.flights.FireBullet(13);
+    const QStringList ticks = f.fly(true);
+    QCOMPARE(f.atPause, QStringList{"E>r..."});
+    QCOMPARE(ticks.last(), QStringLiteral("E....."));
+    QCOMPARE(f.counters.lives(), 2.0);
+    QCOMPARE(f.sound.clips, (QList<int>{109, 108}));
+}
+
+void TestFlights::bulletBlastsThePaletteDoorButStopsAtADoor()
+{
+    PlayFixture f;
+    f.lineLength = 5;
+    paint(f.board, 1, "Ed.^.");
+    f.flights.FireBullet(1);
+    QCOMPARE(f.fly(true).last(), QStringLiteral("E..^."));
+    QCOMPARE(f.atPause, QStringList{"Ex.^."});
+    QCOMPARE(f.sound.clips, (QList<int>{103, 108, 108}));
+}
+
+void TestFlights::bulletTakesTheCellsFacingAfterARefusedStep()
+{
+    PlayFixture f;
+    f.lineLength = 4;
+    paint(f.board, 1, "E#..");
+    // Up is refused in row 0: Pic1 now faces up, the cell still faces right.
+    f.moves.keyDown(1, Key::Up);
+    f.flights.FireBullet(1);
+    f.fly(true);
+    QCOMPARE(f.flights.shotDir, int(Dir::Right));
+    // The blocked bullet ends in the shooter's cell, which does not show Pic1.
+    QCOMPARE(f.line(), QStringLiteral(".#.."));
+}
+
+void TestFlights::lastLifeDuringAFlightRestartsAndTheFlightGoesOn()
+{
+    PlayFixture f;
+    f.lineLength = 5;
+    paint(f.board, 1, "E.W..");
+    f.counters.setLives(1);
+    f.flights.FireBullet(1);
+    f.flights.bulletTick();
+    f.flights.bulletTick(); // hits the second player: the last life
+    QCOMPARE(f.state.status(), QStringLiteral("You are dead!"));
+    // The tick went on over the restarted level: the bullet stands on cell 3, cell 2 emptied.
+    QCOMPARE(f.line(), QStringLiteral("..>.."));
+    QCOMPARE(f.board.PlayerCell(), 100);
+    QVERIFY(f.game.TimerBullet.isActive());
+}
+
+void TestFlights::grenadeRunsAlongAndBlowsAWallAway()
+{
+    PlayFixture f;
+    f.lineLength = 7;
+    paint(f.board, 1, "E....#.");
+    f.counters.setGrenades(1);
+    f.moves.keyDown(1, Key::Shift);
+    QCOMPARE(f.fly(false),
+             (QStringList{"Eg...#.", "E.g..#.", "E..g.#.", "E...g#.", "E......"}));
+    QCOMPARE(f.atPause, QStringList{"E...gx."});
+    QCOMPARE(f.sound.clips, (QList<int>{103, 103}));
+}
+
+void TestFlights::grenadeAtTheEdgeAndAtADoor()
+{
+    {
+        PlayFixture f;
+        f.board.SetCellImage(1, TileImage::None);
+        f.board.SetCellImage(36, MovePic(Dir::Right));
+        f.flights.ThrowGrenade(36);
+        f.flights.grenadeTick();
+        QVERIFY(!f.game.TimerGrenade.isActive());
+        QCOMPARE(f.board.CellImage(36), MovePic(Dir::Right));
+        QCOMPARE(f.sound.clips, QList<int>{103});
+    }
+    {
+        PlayFixture f;
+        f.lineLength = 4;
+        paint(f.board, 1, "E.[.");
+        f.flights.ThrowGrenade(1);
+        QCOMPARE(f.fly(false), (QStringList{"Eg[.", "E.[."}));
+        QVERIFY(f.atPause.isEmpty());
+        QCOMPARE(f.sound.clips, (QList<int>{103, 103}));
+    }
+}
+
+void TestFlights::grenadeDestroysTheFirstItemOnly()
+{
+    for (char item : QByteArray("apmghltdrxW")) {
+        PlayFixture f;
+        f.lineLength = 5;
+        const char cells[] = {'E', '.', item, 'a', 0};
+        paint(f.board, 1, cells);
+        f.flights.ThrowGrenade(1);
+        f.fly(false);
+        QCOMPARE(f.line(), QStringLiteral("E..a."));
+        QCOMPARE(f.atPause, QStringList{QStringLiteral("Eg%1a.").arg(item == 'W' ? 'r' : 'x')});
+        QCOMPARE(f.counters.lives(), item == 'W' ? 2.0 : 3.0);
+    }
+}
+
+void TestFlights::grenadeMovesABulletInFlightOntoItsLine()
+{
+    PlayFixture f;
+    f.lineLength = 18;
+    paint(f.board, 1, "E.......");
+    paint(f.board, 37, "E.....");
+    f.flights.FireBullet(1);
+    f.flights.bulletTick();
+    f.flights.bulletTick(); // the bullet stands on cell 3
+    f.flights.ThrowGrenade(37);
+    f.flights.bulletTick();
+    // Now on the grenade's line, two cells on from its origin; its image on row 0 stays.
+    QCOMPARE(row(f.board, 1, 5), QStringLiteral("E.>.."));
+    QCOMPARE(row(f.board, 37, 5), QStringLiteral("E..>."));
+    QVERIFY(f.game.TimerBullet.isActive());
+    QVERIFY(f.game.TimerGrenade.isActive());
+}
+
+void TestFlights::flightMovedOffTheBoardEndsThere()
+{
+    PlayFixture f;
+    f.lineLength = 6;
+    paint(f.board, 1, "E.....");
+    f.flights.FireBullet(1);
+    for (int i = 0; i < 4; ++i)
+        f.flights.bulletTick();
+    f.board.SetCellImage(10, MovePic(Dir::Up));
+    f.flights.ThrowGrenade(10); // up from row 0: the bullet's line now runs off the board
+    f.flights.bulletTick();
+    QVERIFY(!f.game.TimerBullet.isActive());
+    QCOMPARE(row(f.board, 1, 6), QStringLiteral("E...>."));
+    f.flights.grenadeTick();
+    QVERIFY(!f.game.TimerGrenade.isActive());
+}
+
+QTEST_MAIN(TestFlights)
+#include "tst_flights.moc"

@@ -1,0 +1,158 @@
+// Install Game Pack: a pack copied from where its maker put it into the program folder.
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+using namespace glimbo;
+using namespace glimbo::test;
+
+namespace {
+
+struct Fixture : GameFixture
+{
+    Fixture()
+    {
+        state.ResetGame();
+        timer1.start();
+    }
+    void answer(const QStringList &paths) { dialogs.choose(paths); }
+};
+
+} // namespace
+
+class TestInstaller : public QObject
+{
+    Q_OBJECT
+private slots:
+    void installCopiesThePackBesideTheProgram();
+    void installAgainAsksBeforeReplacing_data();
+    void installAgainAsksBeforeReplacing();
+    void installRefusesNamesThatLeaveThePackFolder_data();
+    void installRefusesNamesThatLeaveThePackFolder();
+    void installWithoutLevelsStillCopiesTheList();
+    void failedCopiesAreToldAndTheRestGoesOn();
+};
+
+void TestInstaller::installCopiesThePackBesideTheProgram()
+{
+    Fixture f;
+    ProgramFolder source;
+    source.write(QStringLiteral("Desert2.pak"), "Dunes\r\nOasis\r\n");
+    source.write(QStringLiteral("Level1.lev"), simpleLevel(2, 18));
+    source.write(QStringLiteral("Level2.lev"), simpleLevel(3, 18));
+    source.write(QStringLiteral("Other.lev"), "x");
+    QDir().mkpath(source.file(QStringLiteral("Folder.lev"))); // only files are copied
+    f.timer1.stop();
+    f.answer({source.file(QStringLiteral("Desert2.pak"))});
+    f.installer.install();
+    QCOMPARE(QDir(f.dir.file(QStringLiteral("Desert2"))).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+             (QStringList{"Level1.lev", "Level2.lev", "Other.lev"}));
+    QCOMPARE(f.dir.read(QStringLiteral("Desert2/Level2.lev")), simpleLevel(3, 18));
+    QCOMPARE(f.dir.read(QStringLiteral("Desert2.pak")), QByteArray("Dunes\r\nOasis\r\n"));
+    QVERIFY(f.prompter.messages.isEmpty());
+    QVERIFY(f.prompter.replaceQuestions.isEmpty());
+    QVERIFY(f.timer1.isActive());
+}
+
+void TestInstaller::installAgainAsksBeforeReplacing_data()
+{
+    using A = Prompter::ReplaceAnswer;
+    QTest::addColumn<QList<A>>("answers");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("replaced"); // of Level1.lev, Level2.lev, P.pak
+    QTest::newRow("yes, yes, yes") << QList<A>{A::Yes, A::Yes, A::Yes}
+                                   << QStringList{"Level1.lev", "Level2.lev", "P.pak"}
+                                   << QStringList{"Level1.lev", "Level2.lev", "P.pak"};
+    QTest::newRow("yes to all, then the list is asked") << QList<A>{A::YesToAll, A::No}
+                                   << QStringList{"Level1.lev", "P.pak"}
+                                   << QStringList{"Level1.lev", "Level2.lev"};
+    QTest::newRow("no, yes, no") << QList<A>{A::No, A::Yes, A::No}
+                                 << QStringList{"Level1.lev", "Level2.lev", "P.pak"}
+                                 << QStringList{"Level2.lev"};
+    QTest::newRow("cancel ends the level copy only") << QList<A>{A::Cancel, A::Yes}
+                                   << QStringList{"Level1.lev", "P.pak"}
+                                   << QStringList{"P.pak"};
+}
+
+void TestInstaller::installAgainAsksBeforeReplacing()
+{
+    QFETCH(QList<Prompter::ReplaceAnswer>, answers);
+    QFETCH(QStringList, replaced);
+    Fixture f;
+    ProgramFolder source;
+    source.write(QStringLiteral("P.pak"), "new list");
+    source.write(QStringLiteral("Level1.lev"), "new 1");
+    source.write(QStringLiteral("Level2.lev"), "new 2");
+    f.dir.write(QStringLiteral("P.pak"), "old list");
+    f.dir.write(QStringLiteral("P/Level1.lev"), "old 1");
+    f.dir.write(QStringLiteral("P/Level2.lev"), "old 2");
+    f.prompter.replaceAnswers = answers;
+    f.answer({source.file(QStringLiteral("P.pak"))});
+    f.installer.install();
+    QTEST(f.prompter.replaceQuestions, "asked");
+    const QStringList files{"P/Level1.lev", "P/Level2.lev", "P.pak"};
+    for (const QString &file : files) {
+        const bool isNew = f.dir.read(file).startsWith("new");
+        QCOMPARE(isNew, replaced.contains(file.section(QLatin1Char('/'), -1)));
+    }
+    QVERIFY(f.timer1.isActive());
+}
+
+void TestInstaller::installRefusesNamesThatLeaveThePackFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty name") << QStringLiteral(".pak");
+    QTest::newRow("dot") << QStringLiteral("..pak");
+    QTest::newRow("dot dot") << QStringLiteral("...pak");
+}
+
+void TestInstaller::installRefusesNamesThatLeaveThePackFolder()
+{
+    QFETCH(QString, name);
+    Fixture f;
+    ProgramFolder source;
+    source.write(name, "list");
+    source.write(QStringLiteral("Level1.lev"), "level");
+    f.answer({source.file(name)});
+    f.installer.install();
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QVERIFY(!QFile::exists(f.dir.file(QStringLiteral("Level1.lev"))));
+    QVERIFY(!QFile::exists(f.dir.file(name)));
+    QDir parent(f.dir.path());
+    parent.cdUp();
+    QVERIFY(!QFile::exists(parent.filePath(QStringLiteral("Level1.lev"))));
+    QVERIFY(f.timer1.isActive());
+}
+
+void TestInstaller::installWithoutLevelsStillCopiesTheList()
+{
+    Fixture f;
+    ProgramFolder source;
+    source.write(QStringLiteral("Lonely.pak"), "one\r\n");
+    f.answer({source.file(QStringLiteral("Lonely.pak"))});
+    f.installer.install();
+    QVERIFY(QFileInfo(f.dir.file(QStringLiteral("Lonely"))).isDir());
+    QCOMPARE(f.dir.read(QStringLiteral("Lonely.pak")), QByteArray("one\r\n"));
+}
+
+void TestInstaller::failedCopiesAreToldAndTheRestGoesOn()
+{
+    Fixture f;
+    ProgramFolder source;
+    source.write(QStringLiteral("P.pak"), "list");
+    source.write(QStringLiteral("Level1.lev"), "one");
+    source.write(QStringLiteral("Level2.lev"), "two");
+    QDir().mkpath(f.dir.file(QStringLiteral("P/Level1.lev"))); // a folder in the way
+    f.answer({source.file(QStringLiteral("P.pak"))});
+    f.installer.install();
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QVERIFY(f.prompter.messages[0].contains(QStringLiteral("Level1.lev")));
+    QCOMPARE(f.dir.read(QStringLiteral("P/Level2.lev")), QByteArray("two"));
+    QCOMPARE(f.dir.read(QStringLiteral("P.pak")), QByteArray("list"));
+}
+
+QTEST_MAIN(TestInstaller)
+#include "tst_installer.moc"

@@ -1,0 +1,290 @@
+// The small windows of the game: help, cheat, the guide, the splash and the message strip.
+#include "cheatwindow.h"
+#include "game.h"
+#include "guidewindow.h"
+#include "helpwindow.h"
+#include "messagewindow.h"
+#include "pressbutton.h"
+#include "splashwindow.h"
+#include "windowfixture.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+
+using namespace glimbo;
+using namespace glimbo::test;
+
+class TestWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void helpWindowRestartsTimer1HoweverItCloses();
+    void helpsGuideButtonShowsGamepackTxt();
+    void cheatWindowIsFreshAndOnlyOkRestartsTimer1();
+    void messageWindowClosesItselfOncePerShowing();
+    void splashClosesOnceByButtonOrTimer();
+    void timedWindowsStayTheirFullTime_data();
+    void timedWindowsStayTheirFullTime();
+    void cheatWindowKeys();
+    void helpWindowEnterPressesTheFocusedButton();
+    void guideLinesFitTheWindow();
+};
+
+void TestWindows::helpWindowRestartsTimer1HoweverItCloses()
+{
+    WindowFixture f;
+    MainWindow &w = f.make();
+    QStringList seen;
+    bool timerOff = false;
+    bool modalHelp = false;
+    f.modals.onModal = [&](QDialog &d) {
+        timerOff = !w.game().Timer1.isActive();
+        modalHelp = qobject_cast<HelpWindow *>(&d) && d.isModal();
+        for (QLabel *l : d.findChildren<QLabel *>())
+            seen << l->text();
+        return int(QDialog::Rejected); // the close box
+    };
+    QTest::mousePress(child<PressButton>(w, "Command5"), Qt::LeftButton);
+    QVERIFY(modalHelp);
+    QVERIFY(timerOff);
+    QVERIFY(w.game().Timer1.isActive());
+    QVERIFY(seen.contains(QStringLiteral("means you lose 30 health points")));
+    QVERIFY(seen.contains(QStringLiteral("Shift Key: shoot grenade")));
+    QVERIFY(seen.contains(QStringLiteral("In Status Panel")));
+
+    f.modals.onModal = [&](QDialog &d) {
+        static_cast<HelpWindow &>(d).Command1->click();
+        return d.result();
+    };
+    w.game().Timer1.stop();
+    QTest::mousePress(child<PressButton>(w, "Command5"), Qt::LeftButton);
+    QVERIFY(w.game().Timer1.isActive());
+}
+
+void TestWindows::helpsGuideButtonShowsGamepackTxt()
+{
+    WindowFixture f;
+    f.dir.write(QStringLiteral("gamepack.txt"), "Making game packs\r\nLevel1.lev\r\n");
+    MainWindow &w = f.make();
+    QString shown;
+    bool readOnly = false;
+    f.modals.onModal = [&](QDialog &d) {
+        if (auto *help = qobject_cast<HelpWindow *>(&d))
+            help->Command2->click();
+        else if (auto *guide = qobject_cast<GuideWindow *>(&d)) {
+            shown = guide->text->toPlainText();
+            readOnly = guide->text->isReadOnly();
+        }
+        return int(QDialog::Rejected);
+    };
+    QTest::mousePress(child<PressButton>(w, "Command5"), Qt::LeftButton);
+    QCOMPARE(f.modals.modalCount, 2);
+    QVERIFY(shown.startsWith(QStringLiteral("Making game packs\nLevel1.lev")));
+    QVERIFY(readOnly);
+    QVERIFY(w.game().Timer1.isActive());
+
+    // Without the file the window says where it should be.
+    QFile::remove(f.dir.file(QStringLiteral("gamepack.txt")));
+    shown.clear();
+    QTest::mousePress(child<PressButton>(w, "Command5"), Qt::LeftButton);
+    QVERIFY(shown.contains(QStringLiteral("can't be read")));
+    QVERIFY(shown.contains(f.dir.file(QStringLiteral("gamepack.txt"))));
+}
+
+void TestWindows::cheatWindowIsFreshAndOnlyOkRestartsTimer1()
+{
+    WindowFixture f;
+    MainWindow &w = f.make();
+    QStringList textsAtOpen;
+    f.modals.onModal = [&](QDialog &d) {
+        auto &cheat = static_cast<CheatWindow &>(d);
+        textsAtOpen << cheat.Text1->text();
+        cheat.Text1->setText(QStringLiteral("qxeverythings"));
+        cheat.Command1->click();
+        return d.result();
+    };
+    QTest::mousePress(child<PressButton>(w, "Command9"), Qt::RightButton);
+    QCOMPARE(child<QLineEdit>(w, "lblAmmo")->text(), QStringLiteral("100"));
+    QVERIFY(child<QCheckBox>(w, "optPistol")->isChecked());
+    QVERIFY(w.game().Timer1.isActive());
+
+    f.modals.onModal = [&](QDialog &d) {
+        auto &cheat = static_cast<CheatWindow &>(d);
+        textsAtOpen << cheat.Text1->text();
+        cheat.Text1->setText(QStringLiteral("qxfuel"));
+        return int(QDialog::Rejected); // the close box applies nothing
+    };
+    w.game().counters().setAmmo(3);
+    QTest::mousePress(child<PressButton>(w, "Command9"), Qt::LeftButton);
+    QCOMPARE(child<QLineEdit>(w, "lblAmmo")->text(), QStringLiteral("3"));
+    QVERIFY(!w.game().Timer1.isActive());
+    QCOMPARE(textsAtOpen, (QStringList{QString(), QString()}));
+}
+
+void TestWindows::messageWindowClosesItselfOncePerShowing()
+{
+    WindowFixture f;
+    f.dir.addPack(QStringLiteral("P"), {QStringLiteral("only")}, {simpleLevel(2, 18)});
+    MainWindow &w = f.make();
+    w.game().packs().prepareNewGameMenu();
+    w.game().progression().levelEntryClicked(0);
+    w.game().progression().NextLevel();
+    MessageWindow *m = w.Form5();
+    QVERIFY(m->isVisible());
+    QCOMPARE(m->lblText->text(), QStringLiteral("You won!!!"));
+    QVERIFY(m->Timer1->isActive());
+    QCOMPARE(m->Timer1->interval(), 2000);
+    QVERIFY(!w.game().Timer1.isActive());
+    m->tick();
+    QVERIFY(!m->isVisible());
+    QVERIFY(m->lblText->text().isEmpty());
+    QVERIFY(!m->Timer1->isActive());
+    QVERIFY(w.game().Timer1.isActive());
+}
+
+void TestWindows::splashClosesOnceByButtonOrTimer()
+{
+    {
+        SplashWindow splash;
+        QSignalSpy closed(&splash, &SplashWindow::closed);
+        QVERIFY(splash.Timer1->isActive());
+        QCOMPARE(splash.Timer1->interval(), 8000);
+        splash.Command1->click();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!splash.Timer1->isActive());
+        splash.tick(); // a late tick does nothing more
+        QCOMPARE(closed.count(), 1);
+    }
+    {
+        SplashWindow splash;
+        QSignalSpy closed(&splash, &SplashWindow::closed);
+        splash.tick();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!splash.Timer1->isActive());
+    }
+    {
+        // Closed by the window manager, it is done too: the game goes on to its main window.
+        SplashWindow splash;
+        QSignalSpy closed(&splash, &SplashWindow::closed);
+        splash.show();
+        QVERIFY(splash.close());
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!splash.Timer1->isActive());
+        splash.Command1->click();
+        QCOMPARE(closed.count(), 1);
+    }
+    const QString banner = SplashWindow::bannerText();
+    QCOMPARE(banner.count(QStringLiteral("\r\n")), 12);
+    const QStringList lines = banner.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines[2], QStringLiteral("'* = GLIMBO like GAME =                                    *"));
+    QVERIFY(lines[4].isEmpty());
+    for (int i : {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11})
+        QCOMPARE(lines[i].size(), 60);
+}
+
+void TestWindows::timedWindowsStayTheirFullTime_data()
+{
+    QTest::addColumn<bool>("splash");
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<int>("startFraction");
+    QTest::newRow("message strip 2 s") << false << 2000 << 60;
+    QTest::newRow("splash 8 s") << true << 8000 << 300;
+}
+
+void TestWindows::timedWindowsStayTheirFullTime()
+{
+    QFETCH(bool, splash);
+    QFETCH(int, ms);
+    QFETCH(int, startFraction);
+    QElapsedTimer shown;
+    qint64 closedAfter = -1;
+    waitForSecondFraction(startFraction);
+    shown.start();
+    std::unique_ptr<QWidget> window;
+    if (splash) {
+        auto *s = new SplashWindow;
+        s->setAttribute(Qt::WA_DeleteOnClose, false); // the test owns it
+        connect(s, &SplashWindow::closed, this, [&] { closedAfter = shown.elapsed(); });
+        window.reset(s);
+    } else {
+        auto *m = new MessageWindow([&] { closedAfter = shown.elapsed(); });
+        m->showText(QStringLiteral("You won!!!"));
+        window.reset(m);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(closedAfter >= 0, ms + 2000);
+    QVERIFY2(closedAfter >= ms, qPrintable(QStringLiteral("closed after %1 ms").arg(closedAfter)));
+}
+
+void TestWindows::cheatWindowKeys()
+{
+    CheatWindow w;
+    QStringList sent;
+    connect(&w, &CheatWindow::codeEntered, this, [&](const QString &t) { sent << t; });
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(w.Text1->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), w.Text1);
+    QTest::keyClicks(w.Text1, QStringLiteral("qxsoul"));
+    // OK is no default button: Enter in the field presses nothing. There is no cancel button
+    // either, so Escape does not close the window.
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    QTest::keyClick(w.Text1, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(w.Text1, Qt::Key_Escape);
+    QVERIFY(w.isVisible());
+    QVERIFY(sent.isEmpty());
+    // Return on the focused OK presses it, as on any desktop.
+    w.Command1->setFocus();
+    QTest::keyClick(w.Command1, Qt::Key_Return);
+    QCOMPARE(sent, QStringList{"qxsoul"});
+    QCOMPARE(w.result(), int(QDialog::Accepted));
+    QVERIFY(!w.isVisible());
+}
+
+void TestWindows::helpWindowEnterPressesTheFocusedButton()
+{
+    HelpWindow w;
+    int guides = 0;
+    connect(w.Command2, &QPushButton::clicked, this, [&] { ++guides; });
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Command2->setFocus();
+    QTest::keyClick(w.Command2, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(guides, 1);
+    QVERIFY(w.isVisible());
+    w.Command1->setFocus();
+    QTest::keyClick(w.Command1, Qt::Key_Return);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.result(), int(QDialog::Accepted));
+}
+
+void TestWindows::guideLinesFitTheWindow()
+{
+    ProgramFolder dir;
+    const QByteArray longest(79, 'W');
+    dir.write(QStringLiteral("gamepack.txt"), "Making game packs\r\n" + longest + "\r\n");
+    GuideWindow w(dir.file(QStringLiteral("gamepack.txt")));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The guide's longest line is whole on one row, and nothing lies past the right edge.
+    const QTextBlock line = w.text->document()->findBlockByNumber(1);
+    QCOMPARE(line.text().size(), 79);
+    QCOMPARE(line.layout()->lineCount(), 1);
+    QCOMPARE(w.text->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(w.width() <= w.screen()->availableGeometry().width());
+}
+
+QTEST_MAIN(TestWindows)
+#include "tst_windows.moc"
