@@ -1,6 +1,7 @@
 #include "newgamemenu.h"
 
 #include "packmenu.h"
+#include "packnames.h"
 #include "progression.h"
 
 #include <QEvent>
@@ -13,17 +14,8 @@ static_assert(PackMenu::PackEntries == 6 && PackMenu::LevelEntries == 21);
 
 QString NewGameMenu::menuText(const QString &name)
 {
-    // Names come from other people's list files. A tab would start the menu's shortcut column
-    // and other control characters show as boxes, so they read as spaces; a name longer than a
-    // menu can sensibly be is cut with an ellipsis. The level label shows the name as it is.
-    constexpr int Longest = 60;
-    QString text;
-    for (const QChar c : name)
-        text += c.category() == QChar::Other_Control ? QLatin1Char(' ') : c;
-    if (text.size() > Longest)
-        text = text.left(Longest - 1) + QChar(0x2026);
     // An ampersand is not a shortcut mark.
-    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return MenuName(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 NewGameMenu::NewGameMenu(PackMenu &packs, Progression &progression, QWidget *window)

@@ -1,6 +1,6 @@
 #include "packmenu.h"
 
-#include "linereader.h"
+#include "packnames.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -87,14 +87,12 @@ void PackMenu::LoadLevelList(QIODevice &list)
     m_listedPack.clear();
     m_listedNames.clear();
 
-    LineReader reader(list, 1024);
-    QByteArray line;
     // Names past the last entry have nowhere to go, so they are not read at all.
-    for (int j = 0; j < LevelEntries && reader.next(line); ++j) {
+    m_listedNames = ReadLevelNames(list, LevelEntries);
+    for (int j = 0; j < m_listedNames.size(); ++j) {
         m_sep1 = true;
         m_levels[j].visible = true;
-        m_levels[j].caption = QString::fromLocal8Bit(line);
-        m_listedNames << m_levels[j].caption;
+        m_levels[j].caption = m_listedNames[j];
     }
     emit menuChanged();
 }

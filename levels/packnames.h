@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+
+namespace glimbo {
+
+// The level names of a pack's list file, in level order: one a line, in the system's 8-bit
+// encoding, each cut at a length no menu or label has room for. At most `most` are read.
+QStringList ReadLevelNames(QIODevice &list, qsizetype most);
+
+// The longest name the New Game menu shows whole.
+inline constexpr int MenuNameLongest = 60;
+
+// A pack or level name as the New Game menu shows it. Names come from other people's list
+// files: a tab would start a menu's shortcut column and other control characters show as
+// boxes, so they read as spaces; a name longer than a menu can sensibly be is cut with an
+// ellipsis. The level label above the board shows the name as it is.
+QString MenuName(const QString &name);
+
+} // namespace glimbo
