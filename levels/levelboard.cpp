@@ -26,10 +26,10 @@ LevelLoad LevelBoard::load(const QString &path)
     // Only regular files: a FIFO or a device would block the game.
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return LevelLoad::CannotOpen;
-    return load(file);
+    return apply(ReadLevel(file), QFileInfo(path).absolutePath());
 }
 
-LevelLoad LevelBoard::apply(const LevelRead &level)
+LevelLoad LevelBoard::apply(const LevelRead &level, const QString &levelFolder)
 {
     int player = 0;
     for (int n = 1; n <= level.cellLines; ++n) {
@@ -57,9 +57,10 @@ LevelLoad LevelBoard::apply(const LevelRead &level)
     m_loadedPath = path;
     m_loadedPathBytes = *level.borderLine;
     m_board.setBorderPath(path);
-    QImage picture;
-    if (LoadBorderPicture(path, picture))
-        m_board.setBorderPicture(picture);
+    // The field keeps the path as the file has it, so that saving writes it back unchanged.
+    const BorderLookup border = FindBorderPicture(path, levelFolder);
+    if (border.found)
+        m_board.setBorderPicture(border.picture);
 
     if (player == 0 || !m_board.FocusCell(player))
         return LevelLoad::NoPlayer;

@@ -17,8 +17,10 @@ public:
     // Paints the cells whose lines hold a code, one by one as the file has them, and then the
     // border; a cell whose line holds no code keeps what it showed. Every player line shows
     // the current facing, and the last of them gets the keyboard focus. A border picture that
-    // can't be read leaves the pieces as they were, and the level playable.
-    LevelLoad apply(const LevelRead &level);
+    // can't be read leaves the pieces as they were, and the level playable. levelFolder is
+    // the level file's folder, where a border picture that isn't where the level says is
+    // looked for (FindBorderPicture); "" for a level that comes from no file.
+    LevelLoad apply(const LevelRead &level, const QString &levelFolder = {});
     LevelLoad load(QIODevice &device) { return apply(ReadLevel(device)); }
     LevelLoad load(const QString &path);
 

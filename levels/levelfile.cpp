@@ -7,6 +7,8 @@
 #include <QImageReader>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace glimbo {
 
 namespace {
@@ -97,6 +99,33 @@ bool LoadBorderPicture(const QString &path, QImage &picture)
         return false;
     picture = image;
     return true;
+}
+
+QString BorderFileName(const QString &path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')),
+                                   path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(cut + 1);
+}
+
+BorderLookup FindBorderPicture(const QString &path, const QString &levelFolder)
+{
+    BorderLookup lookup;
+    if (LoadBorderPicture(path, lookup.picture)) {
+        lookup.found = true;
+        if (!path.isEmpty())
+            lookup.file = path;
+        return lookup;
+    }
+    const QString name = BorderFileName(path);
+    if (levelFolder.isEmpty() || name.isEmpty())
+        return lookup;
+    const QString beside = levelFolder + QLatin1Char('/') + name;
+    if (beside != path && LoadBorderPicture(beside, lookup.picture)) {
+        lookup.found = true;
+        lookup.file = beside;
+    }
+    return lookup;
 }
 
 } // namespace glimbo

@@ -50,6 +50,24 @@ QString describeLevelLoad(LevelLoad result);
 // opened (a FIFO would block the game); anything Qt's image readers can't decode fails.
 bool LoadBorderPicture(const QString &path, QImage &picture);
 
+// The file name a border path ends in: what follows its last '/' or '\' (levels saved on
+// Windows spell their paths with backslashes).
+QString BorderFileName(const QString &path);
+
+// A level's border picture, and the file it was read from.
+struct BorderLookup
+{
+    bool found = false; // read, or the path is empty and the picture is the empty one
+    QImage picture;
+    QString file;       // the file read: the path as stored or its namesake beside the level
+};
+
+// A level stores its border as a path on its maker's machine, which names nothing once the
+// pack has travelled. So where that path gives no picture, the file of the same name in the
+// level file's own folder is read, which is where a pack keeps its pictures. A level read
+// from no file has no folder ("") and only the path as stored.
+BorderLookup FindBorderPicture(const QString &path, const QString &levelFolder);
+
 // The longest line a level file has any use for: a border path, as long as paths get.
 inline constexpr qsizetype LevelLineLimit = 64 * 1024;
 
