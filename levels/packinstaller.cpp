@@ -15,6 +15,11 @@ namespace {
 
 const QString Title = QStringLiteral("Install Game Pack");
 
+// The pictures a level can have for its border, by their file ending.
+const QStringList PictureFiles{QStringLiteral("*.bmp"), QStringLiteral("*.jpg"),
+                               QStringLiteral("*.jpeg"), QStringLiteral("*.gif"),
+                               QStringLiteral("*.png"), QStringLiteral("*.ico")};
+
 // Copies one file through a temporary one, so a failure leaves the old file as it was.
 bool copyOne(const QString &source, const QString &target, QString &error)
 {
@@ -118,12 +123,15 @@ void PackInstaller::install()
     // Each step that fails is told and the next one still runs, as a desktop copy would.
     const QString packFolder = m_programFolder + QLatin1Char('/') + packName;
     if (QDir().mkpath(packFolder)) {
-        QStringList levels;
-        for (const QFileInfo &f : QDir(m_choosers.chosenDir)
-                                      .entryInfoList({QStringLiteral("*.lev")}, QDir::Files,
-                                                     QDir::Name))
-            levels << f.filePath();
-        copyFiles(levels, packFolder);
+        // The pictures beside the levels go with them: a level finds its border picture in
+        // its own folder when the path it stores names nothing on this machine. Name filters
+        // match whatever the case of the ending.
+        QStringList files;
+        for (const QStringList &patterns : {QStringList{QStringLiteral("*.lev")}, PictureFiles})
+            for (const QFileInfo &f : QDir(m_choosers.chosenDir)
+                                          .entryInfoList(patterns, QDir::Files, QDir::Name))
+                files << f.filePath();
+        copyFiles(files, packFolder);
     } else {
         m_prompter.message(Title,
                            QStringLiteral("Cannot create the folder %1.")

@@ -9,8 +9,9 @@ namespace glimbo {
 class FileChoosers;
 class FocusKeeper;
 
-// Installs a game pack from the folder its maker put it in: the level files beside the chosen
-// list file go into a pack folder beside the program, then the list file goes beside the program.
+// Installs a game pack from the folder its maker put it in: the level files and pictures beside
+// the chosen list file go into a pack folder beside the program, then the list file goes beside
+// the program.
 class PackInstaller
 {
 public:
