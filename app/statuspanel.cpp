@@ -51,6 +51,7 @@ StatusPanel::StatusPanel(StatusCounters &counters, PlayState &state, QWidget *pa
     for (const Picture &p : pictures) {
         QLabel *l = look::makeTilePicture(this, p.image, look::rect(240, p.top, 495, 495));
         l->setObjectName(QLatin1String(p.name));
+        l->setToolTip(QString::fromLatin1(TileName(TileCodeOf(p.image))));
     }
 
     QLineEdit *fields[StatusCounters::CounterCount] = {

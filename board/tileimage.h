@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <iterator>
+
 namespace glimbo {
 
 // The distinct images a cell can show, plus "no image". A cell's content is one of these values;
@@ -54,6 +56,16 @@ enum class TileCode : quint8 {
 constexpr TileCode TileCodeFromNumber(int n)
 {
     return n >= 1 && n <= 13 ? TileCode(n) : TileCode::None;
+}
+
+// What a level maker calls a tile, as the guide's table of codes does: "Wall", "Trap", ...
+// "" for None.
+constexpr const char *TileName(TileCode code)
+{
+    constexpr const char *names[] = {"",       "Player",  "Empty",   "Wall",  "Ammo",
+                                     "Pistol", "Remains", "Magic",   "Grenade", "Blast",
+                                     "Health", "Life",    "Door",    "Trap"};
+    return names[int(code) < int(std::size(names)) ? int(code) : 0];
 }
 
 // The palette image Pic2..Pic13 of a code from Empty to Trap; Door gives the palette door
