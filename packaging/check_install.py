@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Installs the build into a prefix of its own and checks what a desktop and a player get.
 
-The layout: the program folder with the game, the shipped pack and the pack maker's guide,
-the relative link in bin, the desktop entry, the metainfo and the icons (PNGs of the right
-sizes that show the picture). A second install staged with DESTDIR must land wholly under
-it. Then the installed game is started through the link in its own X server and a level of
-the shipped pack is started from the New Game pop-up: that only works when the game found
-its program folder through the link.
+The layout: the program folder with the game, the pack checker, the shipped pack and the pack
+maker's guide, the relative links in bin, the checker's manual page, the desktop entry, the
+metainfo and the icons (PNGs of the right sizes that show the picture). A second install
+staged with DESTDIR must land wholly under it. The installed checker is run through its link
+on the installed pack, without a display. Then the installed game is started through the link
+in its own X server and a level of the shipped pack is started from the New Game pop-up: that
+only works when the game found its program folder through the link.
 """
 
 import argparse
@@ -115,6 +116,23 @@ def check_layout(prefix, args):
     elif os.path.realpath(link) != os.path.realpath(game):
         problems.append("%s does not lead to %s" % (link, game))
 
+    # The pack checker beside the game, with a link of its own and its manual page.
+    checker = os.path.join(program, "glimbo-check")
+    if not (os.path.isfile(checker) and os.access(checker, os.X_OK)):
+        problems.append("%s is not an executable file" % checker)
+    checker_link = os.path.join(prefix, "bin", "glimbo-check")
+    if not os.path.islink(checker_link):
+        problems.append("%s is not a symbolic link" % checker_link)
+    elif os.readlink(checker_link) != os.path.join("..", args.program_dir, "glimbo-check"):
+        problems.append("%s points to %s" % (checker_link, os.readlink(checker_link)))
+    manual = os.path.join(prefix, "share", "man", "man1", "glimbo-check.1")
+    if not os.path.isfile(manual):
+        problems.append("the checker's manual page %s is missing" % manual)
+    else:
+        with open(manual, "rb") as f:
+            if not f.read().startswith(b".TH GLIMBO-CHECK 1 "):
+                problems.append("%s is no manual page of glimbo-check" % manual)
+
     share = os.path.join(prefix, "share")
     for installed, source in (
             (os.path.join(share, "applications", args.app_id + ".desktop"),
@@ -175,8 +193,21 @@ def check(session, args):
     # An uninstall by the manifest (xargs rm < install_manifest.txt) takes the link too.
     if os.path.join(prefix, "bin", "glimbo") not in listed:
         problems.append("the link bin/glimbo is not listed in %s" % manifest)
+    if os.path.join(prefix, "bin", "glimbo-check") not in listed:
+        problems.append("the link bin/glimbo-check is not listed in %s" % manifest)
     if problems:
         raise StepFailed("the installed layout is wrong:\n  " + "\n  ".join(problems))
+
+    # The checker runs through its link without a display, on the pack installed with it.
+    session.step("checking the installed pack with bin/glimbo-check")
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
+    installed_pack = os.path.join(prefix, args.program_dir, SHIPPED_PACK + ".pak")
+    done = subprocess.run([os.path.join(prefix, "bin", "glimbo-check"), installed_pack],
+                          env=env, capture_output=True, text=True, timeout=60)
+    if done.returncode != 0 or not done.stdout.startswith(SHIPPED_PACK + ".pak: a pack as "
+                                                          "installed"):
+        raise StepFailed("bin/glimbo-check on the installed pack exited with %d:\n%s%s"
+                         % (done.returncode, done.stdout, done.stderr))
 
     session.step("installing again, staged with DESTDIR")
     stage = os.path.join(session.tmp, "stage")
