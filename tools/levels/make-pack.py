@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
 """Build the "Glimbo Trail" game pack from the ASCII level maps beside this script.
 
-Usage: make-pack.py OUTDIR
+Usage: make-pack.py [--check-with GLIMBO_CHECK] OUTDIR
 
 Every NN-name.txt map in this folder (sorted by file name) becomes one level: line 1 is the
 level name, then 16 rows of 18 characters. The pack lands in OUTDIR as "Glimbo Trail.pak" plus
 "Glimbo Trail/Level1.lev", "Level2.lev", ... Nothing is written unless every map is sound.
+With --check-with, the pack written is then checked by the game's pack checker as a level
+maker's pack would be (build/game/glimbo-check), and a failure there fails the script.
 """
 
 import heapq
 import pathlib
+import subprocess
 import sys
 
 PACK_NAME = "Glimbo Trail"
@@ -389,11 +392,26 @@ def level_bytes(codes):
     return b"".join(f"{code}\r\n".encode("ascii") for code in codes) + b"\r\n"
 
 
+def run_checker(checker, list_file):
+    """Runs glimbo-check on the written pack; its lines go to the output. True if it passed."""
+    done = subprocess.run([str(checker), str(list_file)], capture_output=True, text=True,
+                          timeout=120)
+    sys.stdout.write(done.stdout)
+    sys.stderr.write(done.stderr)
+    if done.returncode != 0:
+        print(f"glimbo-check failed the pack (exit status {done.returncode})", file=sys.stderr)
+    return done.returncode == 0
+
+
 def main(argv):
-    if len(argv) != 2:
+    args = argv[1:]
+    checker = None
+    if args[:1] == ["--check-with"] and len(args) >= 2:
+        checker, args = args[1], args[2:]
+    if len(args) != 1:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    outdir = pathlib.Path(argv[1])
+    outdir = pathlib.Path(args[0])
     here = pathlib.Path(__file__).resolve().parent
     # NN-name.txt: the build file beside them is no level.
     maps = sorted(here.glob("[0-9][0-9]-*.txt"))
@@ -427,6 +445,10 @@ def main(argv):
     (outdir / f"{PACK_NAME}.pak").write_bytes(
         b"".join(name.encode("ascii") + b"\r\n" for name in names))
     print(f"wrote {len(levels)} levels to {outdir}")
+    # The checks above are stricter than the checker's, but the checker reads the levels with
+    # the game's own reader: what it fails, the game would not play as the maps mean.
+    if checker is not None and not run_checker(checker, outdir / f"{PACK_NAME}.pak"):
+        return 1
     return 0
 
 

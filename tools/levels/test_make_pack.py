@@ -4,8 +4,10 @@ levels they are there to refuse."""
 
 import contextlib
 import io
+import os
 import pathlib
 import runpy
+import shutil
 import tempfile
 import unittest
 
@@ -195,6 +197,34 @@ class Weapons(unittest.TestCase):
         # The grenade would fly over the empty cell into the door, which it can't open.
         self.assertIsNone(PACK["press"](state, "Shift"), "a throw at a door")
         self.assertEqual(PACK["press"](state, "Down")[0][0], codes.index(1) + 1 + 18)
+
+
+
+class GameChecker(unittest.TestCase):
+    """The script hands the pack it wrote to the game's own checker, and its failure is the
+    script's."""
+
+    def build(self, checker):
+        out = io.StringIO()
+        with tempfile.TemporaryDirectory() as folder:
+            with contextlib.redirect_stdout(out), contextlib.redirect_stderr(out):
+                status = PACK["main"](["make-pack.py", "--check-with", checker, folder])
+        return status, out.getvalue()
+
+    def test_the_shipped_pack_passes_the_games_checker(self):
+        checker = os.environ.get("GLIMBO_CHECK")
+        if not checker:
+            self.skipTest("GLIMBO_CHECK names no glimbo-check (make test sets it)")
+        status, output = self.build(checker)
+        self.assertEqual(status, 0, output)
+        self.assertIn("Glimbo Trail.pak: 10 levels: all ok\n", output)
+        self.assertEqual(output.count(": ok: loads; 1 player; a door in reach; "
+                                      "no border picture\n"), 10, output)
+
+    def test_a_failing_checker_fails_the_script(self):
+        status, output = self.build(shutil.which("false"))
+        self.assertEqual(status, 1, output)
+        self.assertIn("glimbo-check failed the pack", output)
 
 
 if __name__ == "__main__":
