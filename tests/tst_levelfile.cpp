@@ -66,6 +66,8 @@ private slots:
     void bulletInFlightIsSavedAsEmpty();
     void failedSaveIsReportedAndLeavesNoFile();
     void borderLoaderOpensOnlyRegularPictureFiles();
+    void borderPictureIsFoundBesideTheLevelFile_data();
+    void borderPictureIsFoundBesideTheLevelFile();
 };
 
 void TestLevelFile::savedFreshBoardIsTheFormatByteForByte()
@@ -329,6 +331,59 @@ void TestLevelFile::borderLoaderOpensOnlyRegularPictureFiles()
     QVERIFY(!LoadBorderPicture(dir.file(QStringLiteral("notes.bmp")), picture));
     QVERIFY(!LoadBorderPicture(dir.file(QStringLiteral("folder.bmp")), picture));
     QVERIFY(!LoadBorderPicture(dir.file(QStringLiteral("none.bmp")), picture));
+}
+
+void TestLevelFile::borderPictureIsFoundBesideTheLevelFile_data()
+{
+    // %elsewhere is a folder that holds pictures of the same names as the level's folder;
+    // what the board shows tells which was read: "beside" the level (8 x 6), "elsewhere"
+    // (5 x 5), or nothing new ("old", 4 x 4).
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the maker's path") << QStringLiteral("/home/maker/pics/brick.png") << "beside";
+    QTest::newRow("a Windows path") << QStringLiteral("C:\\Users\\maker\\brick.png") << "beside";
+    QTest::newRow("both separators") << QStringLiteral("C:\\pics/old\\brick.png") << "beside";
+    QTest::newRow("the name alone") << QStringLiteral("brick.png") << "beside";
+    QTest::newRow("a path that works is kept") << QStringLiteral("%elsewhere/brick.png")
+                                               << "elsewhere";
+    QTest::newRow("a path to no picture") << QStringLiteral("%elsewhere/notes.png") << "beside";
+    QTest::newRow("nothing of that name beside")
+        << QStringLiteral("/home/maker/pics/stone.png") << "old";
+    QTest::newRow("a folder of that name beside") << QStringLiteral("/home/maker/sub") << "old";
+    QTest::newRow("a path ending in a separator") << QStringLiteral("/home/maker/pics/") << "old";
+    QTest::newRow("the name in another case") << QStringLiteral("/home/maker/BRICK.PNG") << "old";
+}
+
+void TestLevelFile::borderPictureIsFoundBesideTheLevelFile()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    ProgramFolder pack, elsewhere;
+    QImage beside(8, 6, QImage::Format_RGB32), other(5, 5, QImage::Format_RGB32);
+    beside.fill(Qt::blue);
+    other.fill(Qt::green);
+    QVERIFY(beside.save(pack.file(QStringLiteral("brick.png")), "PNG"));
+    QVERIFY(beside.save(pack.file(QStringLiteral("notes.png")), "PNG"));
+    QDir().mkpath(pack.file(QStringLiteral("sub")));
+    QVERIFY(other.save(elsewhere.file(QStringLiteral("brick.png")), "PNG"));
+    elsewhere.write(QStringLiteral("notes.png"), "not a picture");
+    stored.replace(QStringLiteral("%elsewhere"), elsewhere.path());
+    const QByteArray bytes = simpleLevel(20, 18, stored.toLocal8Bit());
+    pack.write(QStringLiteral("Level1.lev"), bytes);
+
+    Fixture f;
+    QImage old(4, 4, QImage::Format_RGB32);
+    old.fill(Qt::red);
+    f.board.setBorderPicture(old);
+    QCOMPARE(f.progression.loadLevel(pack.file(QStringLiteral("Level1.lev"))), LevelLoad::Ok);
+    const QSize size = f.board.borderPicture().size();
+    QCOMPARE(size == QSize(8, 6) ? "beside" : size == QSize(5, 5) ? "elsewhere"
+             : size == QSize(4, 4)                                ? "old"
+                                                                  : "something else",
+             shown);
+    // The level keeps the path as its file spells it.
+    QCOMPARE(f.board.borderPath(), stored);
+    QCOMPARE(f.level.levelBytes(), bytes);
 }
 
 QTEST_GUILESS_MAIN(TestLevelFile)
