@@ -34,6 +34,9 @@ private slots:
     void installRefusesNamesThatLeaveThePackFolder();
     void installWithoutLevelsStillCopiesTheList();
     void failedCopiesAreToldAndTheRestGoesOn();
+    void installCarriesThePicturesIntoThePackFolder();
+    void installAsksBeforeReplacingAPicture_data();
+    void installAsksBeforeReplacingAPicture();
 };
 
 void TestInstaller::installCopiesThePackBesideTheProgram()
@@ -152,6 +155,81 @@ void TestInstaller::failedCopiesAreToldAndTheRestGoesOn()
     QVERIFY(f.prompter.messages[0].contains(QStringLiteral("Level1.lev")));
     QCOMPARE(f.dir.read(QStringLiteral("P/Level2.lev")), QByteArray("two"));
     QCOMPARE(f.dir.read(QStringLiteral("P.pak")), QByteArray("list"));
+}
+
+void TestInstaller::installCarriesThePicturesIntoThePackFolder()
+{
+    Fixture f;
+    ProgramFolder source;
+    source.write(QStringLiteral("Forest.pak"), "Entrance\r\n");
+    source.write(QStringLiteral("Level1.lev"), simpleLevel(2, 18, "/home/maker/brick.png"));
+    // Pictures by their ending, whatever its case; the bytes are copied, not read.
+    const QStringList pictures{"BARK.JPEG", "brick.png", "icon.ico", "leaf.gif", "moss.Jpg",
+                               "old.bmp", "SKY.PNG"};
+    for (const QString &name : pictures)
+        source.write(name, "picture " + name.toLatin1());
+    source.write(QStringLiteral("notes.txt"), "not for the pack");
+    source.write(QStringLiteral("drawing.svg"), "<svg/>");
+    source.write(QStringLiteral("brick.png.bak"), "an old copy");
+    QDir().mkpath(source.file(QStringLiteral("photos.png"))); // only files are copied
+    f.answer({source.file(QStringLiteral("Forest.pak"))});
+    f.installer.install();
+
+    QStringList expected = pictures;
+    expected << QStringLiteral("Level1.lev");
+    expected.sort(Qt::CaseInsensitive);
+    QStringList copied = QDir(f.dir.file(QStringLiteral("Forest")))
+                             .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    copied.sort(Qt::CaseInsensitive);
+    QCOMPARE(copied, expected);
+    QCOMPARE(f.dir.read(QStringLiteral("Forest/moss.Jpg")), QByteArray("picture moss.Jpg"));
+    // Only the list goes beside the program; nothing lands above the program folder.
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList{"Forest.pak"});
+    QDir parent(f.dir.path());
+    parent.cdUp();
+    QVERIFY(!QFile::exists(parent.filePath(QStringLiteral("brick.png"))));
+    QVERIFY(f.prompter.messages.isEmpty());
+    QVERIFY(f.timer1.isActive());
+}
+
+void TestInstaller::installAsksBeforeReplacingAPicture_data()
+{
+    using A = Prompter::ReplaceAnswer;
+    QTest::addColumn<QList<A>>("answers");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("replaced"); // of Level1.lev, brick.png, P.pak
+    QTest::newRow("yes to all takes the picture too")
+        << QList<A>{A::YesToAll, A::No} << QStringList{"Level1.lev", "P.pak"}
+        << QStringList{"Level1.lev", "brick.png"};
+    QTest::newRow("no to the level, yes to the picture")
+        << QList<A>{A::No, A::Yes, A::No} << QStringList{"Level1.lev", "brick.png", "P.pak"}
+        << QStringList{"brick.png"};
+    QTest::newRow("cancel at the level keeps the old picture")
+        << QList<A>{A::Cancel, A::Yes} << QStringList{"Level1.lev", "P.pak"}
+        << QStringList{"P.pak"};
+}
+
+void TestInstaller::installAsksBeforeReplacingAPicture()
+{
+    QFETCH(QList<Prompter::ReplaceAnswer>, answers);
+    QFETCH(QStringList, replaced);
+    Fixture f;
+    ProgramFolder source;
+    source.write(QStringLiteral("P.pak"), "new list");
+    source.write(QStringLiteral("Level1.lev"), "new 1");
+    source.write(QStringLiteral("brick.png"), "new picture");
+    f.dir.write(QStringLiteral("P.pak"), "old list");
+    f.dir.write(QStringLiteral("P/Level1.lev"), "old 1");
+    f.dir.write(QStringLiteral("P/brick.png"), "old picture");
+    f.prompter.replaceAnswers = answers;
+    f.answer({source.file(QStringLiteral("P.pak"))});
+    f.installer.install();
+    QTEST(f.prompter.replaceQuestions, "asked");
+    for (const QString &file : {"P/Level1.lev", "P/brick.png", "P.pak"}) {
+        const bool isNew = f.dir.read(file).startsWith("new");
+        QCOMPARE(isNew, replaced.contains(file.section(QLatin1Char('/'), -1)));
+    }
+    QVERIFY(f.timer1.isActive());
 }
 
 QTEST_MAIN(TestInstaller)
