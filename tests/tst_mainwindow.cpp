@@ -34,6 +34,7 @@ private slots:
     void buttonsActOnAnyMousePressAndNotFromTheKeyboard();
     void editModeWarnsOnEverySwitch();
     void paletteShowsTheSelectedPicture();
+    void picturesNameTheirTilesInTooltips();
     void newGameMenuOpensAtTheButtonAndStartsALevel();
     void namesAreShownAsPlainText();
     void menuShowsOddNamesTidily_data();
@@ -258,6 +259,22 @@ void TestMainWindow::paletteShowsTheSelectedPicture()
     QCOMPARE(w.game().board().CellImage(50), TileImage::Pistol);
     QTest::mousePress(child<PressButton>(w, "Command4"), Qt::LeftButton); // New selects the wall
     QVERIFY(child<PaletteButton>(w, "Pic3")->isSelected() && !child<PaletteButton>(w, "Pic5")->isSelected());
+}
+
+void TestMainWindow::picturesNameTheirTilesInTooltips()
+{
+    WindowFixture f;
+    MainWindow &w = f.make();
+    const QStringList palette{"Player", "Empty",  "Wall",   "Ammo", "Pistol", "Remains", "Magic",
+                              "Grenade", "Blast", "Health", "Life", "Door",   "Trap"};
+    for (int i = 1; i <= 13; ++i)
+        QCOMPARE(child<PaletteButton>(w, QStringLiteral("Pic%1").arg(i))->toolTip(),
+                 palette[i - 1]);
+    const std::pair<const char *, const char *> status[] = {
+        {"Picture5", "Health"}, {"Picture2", "Pistol"}, {"Picture3", "Life"},
+        {"Picture4", "Grenade"}, {"Picture6", "Magic"}};
+    for (const auto &[picture, name] : status)
+        QCOMPARE(child<QLabel>(w, picture)->toolTip(), QString::fromLatin1(name));
 }
 
 void TestMainWindow::newGameMenuOpensAtTheButtonAndStartsALevel()
