@@ -152,8 +152,12 @@ void checkBorder(Line &line, const QString &stored, const QString &levelFolder)
         return;
     }
     const QString where = QDir::toNativeSeparators(QFileInfo(border.file).absoluteFilePath());
-    const QString folder = QFileInfo(levelFolder).canonicalFilePath();
-    if (QFileInfo(border.file).canonicalPath() == folder) {
+    if (border.file != stored) {
+        line.add(Verdict::Ok,
+                 QStringLiteral("border picture found beside the level: %1").arg(where));
+        return;
+    }
+    if (QFileInfo(border.file).canonicalPath() == QFileInfo(levelFolder).canonicalFilePath()) {
         line.add(Verdict::Ok, QStringLiteral("border picture %1").arg(where));
         return;
     }
@@ -272,11 +276,12 @@ Report CheckLevel(const QString &path, const QString &label, const std::optional
         return {{line.text(label)}, line.verdict()};
     }
     // Only regular files, as the game opens them.
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        line.add(Verdict::Failed, QStringLiteral("does not load: %1")
-                                      .arg(info.exists() && !info.isFile()
-                                               ? QStringLiteral("not a file")
-                                               : file.errorString()));
+    const QString unopened = !info.exists()       ? QStringLiteral("no such file")
+        : !info.isFile()                           ? QStringLiteral("not a file")
+        : !file.open(QIODevice::ReadOnly)          ? file.errorString()
+                                                   : QString();
+    if (!unopened.isEmpty()) {
+        line.add(Verdict::Failed, QStringLiteral("does not load: %1").arg(unopened));
         return {{line.text(label)}, line.verdict()};
     }
     const LevelRead read = ReadLevel(file);
@@ -325,7 +330,8 @@ Report CheckLevel(const QString &path, const QString &label, const std::optional
         line.add(Verdict::Warning, QStringLiteral("no name in the list: it plays without one"));
     if (name && level <= MenuLevels && MenuName(*name) != *name)
         line.add(Verdict::Warning,
-                 QStringLiteral("the New Game menu shows the name as %1").arg(quoted(MenuName(*name))));
+                 QStringLiteral("the New Game menu shows the name as %1")
+                     .arg(quoted(MenuName(*name))));
     return {{line.text(label)}, line.verdict()};
 }
 
@@ -335,11 +341,12 @@ Report CheckPack(const QString &listPath)
     const QFileInfo info(listPath);
     const QString label = info.fileName();
     QFile list(listPath);
-    if (!info.isFile() || !list.open(QIODevice::ReadOnly)) {
-        report.lines << QStringLiteral("%1: FAILED: can't be opened: %2")
-                            .arg(label, info.exists() && !info.isFile()
-                                            ? QStringLiteral("not a file")
-                                            : list.errorString());
+    const QString unopened = !info.exists()       ? QStringLiteral("no such file")
+        : !info.isFile()                           ? QStringLiteral("not a file")
+        : !list.open(QIODevice::ReadOnly)          ? list.errorString()
+                                                   : QString();
+    if (!unopened.isEmpty()) {
+        report.lines << QStringLiteral("%1: FAILED: can't be opened: %2").arg(label, unopened);
         report.verdict = Verdict::Failed;
         return report;
     }
@@ -391,11 +398,13 @@ Report CheckPack(const QString &listPath)
                             .arg(label, quoted(MenuName(packName)));
         report.verdict = std::max(report.verdict, Verdict::Warning);
     }
-    QString summary = QStringLiteral("%1: %2: ").arg(label, plural(levels, "level", "levels"));
-    if (failed == 0 && warned == 0)
-        summary += QStringLiteral("all ok");
-    else
-        summary += QStringLiteral("%1 failed, %2 with warnings").arg(failed).arg(warned);
+    QString summary = QStringLiteral("%1: %2: %3")
+                          .arg(label, QLatin1String(verdictWord(report.verdict)),
+                               plural(levels, "level", "levels"));
+    if (failed > 0)
+        summary += QStringLiteral(", %1 failed").arg(failed);
+    if (warned > 0)
+        summary += QStringLiteral(", %1 with warnings").arg(warned);
     report.lines << summary;
     return report;
 }

@@ -217,7 +217,7 @@ class GameChecker(unittest.TestCase):
             self.skipTest("GLIMBO_CHECK names no glimbo-check (make test sets it)")
         status, output = self.build(checker)
         self.assertEqual(status, 0, output)
-        self.assertIn("Glimbo Trail.pak: 10 levels: all ok\n", output)
+        self.assertIn("Glimbo Trail.pak: ok: 10 levels\n", output)
         self.assertEqual(output.count(": ok: loads; 1 player; a door in reach; "
                                       "no border picture\n"), 10, output)
 

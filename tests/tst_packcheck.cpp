@@ -1,0 +1,463 @@
+// glimbo-check, the pack checker: its lines and exit status for small packs, and the program
+// itself as a level maker runs it.
+#include "packcheck.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTest>
+#include <QTextStream>
+
+using namespace glimbo;
+using namespace glimbo::test;
+
+namespace {
+
+// A level drawn from the top-left cell on, a string a row:
+//   P player  . empty  # wall  g grenade  D door  t trap  _ a line that holds no code
+// The rest of each row and the rows below are `fill`.
+QByteArray drawn(const QStringList &rows, QChar fill = QLatin1Char('.'),
+                 const QByteArray &border = {})
+{
+    QList<int> codes;
+    for (int r = 0; r < Board::Rows; ++r) {
+        const QString row = r < rows.size() ? rows[r] : QString();
+        for (int c = 0; c < Board::Columns; ++c) {
+            switch ((c < row.size() ? row[c] : fill).toLatin1()) {
+            case 'P': codes << 1; break;
+            case '#': codes << 3; break;
+            case 'g': codes << 8; break;
+            case 'D': codes << 12; break;
+            case 't': codes << 13; break;
+            case '_': codes << 0; break; // no tile code at all
+            default: codes << 2; break;
+            }
+        }
+    }
+    return levelBytes(codes, border);
+}
+
+// The player with a door three steps to the right.
+QByteArray good(const QByteArray &border = {})
+{
+    return drawn({"", "..P..D"}, QLatin1Char('.'), border);
+}
+
+QByteArray lines(int count)
+{
+    return levelBytes(QList<int>(Board::Cells, 2)).left(3 * count);
+}
+
+void savePicture(const QString &path)
+{
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    if (!picture.save(path, "PNG"))
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+struct Output
+{
+    int status = -1;
+    QStringList out;
+    QString err;
+};
+
+// Runs the checker as its program would, with every folder of the test spelled as a mark.
+Output runChecker(const QStringList &arguments, const QList<std::pair<QString, QString>> &marks)
+{
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    Output result;
+    result.status = check::Run(QStringList{QStringLiteral("glimbo-check")} + arguments, o, e);
+    for (const auto &[path, mark] : marks) {
+        out.replace(path, mark);
+        err.replace(path, mark);
+    }
+    result.out = out.split(QLatin1Char('\n'));
+    if (result.out.last().isEmpty())
+        result.out.removeLast();
+    result.err = err;
+    return result;
+}
+
+} // namespace
+
+class TestPackCheck : public QObject
+{
+    Q_OBJECT
+private slots:
+    void packs_data();
+    void packs();
+    void aLevelByItself_data();
+    void aLevelByItself();
+    void grenadesOnTheWay_data();
+    void grenadesOnTheWay();
+    void theProgram_data();
+    void theProgram();
+};
+
+void TestPackCheck::packs_data()
+{
+    // The pack is P.pak with these lines, and Level1.lev, ... with these contents, shared
+    // (levels beside the list) unless installed (in the folder P); "FOLDER" is a folder.
+    // pictures: PNG files made beside the levels, and in another folder, <other>.
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QList<QByteArray>>("levels");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QStringList>("pictures");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("status");
+
+    const QString shared = QStringLiteral("P.pak: a pack as shared, its levels in <dir>");
+    // Walls round a door on the right edge.
+    const QString corner = QString(17, QLatin1Char('.')) + QLatin1Char('#');
+    QTest::newRow("good") << QByteArray("Hall\r\n") << QList<QByteArray>{good()} << false
+                          << QStringList{}
+                          << QStringList{shared,
+                                         "Level1.lev \"Hall\": ok: loads; 1 player; a door in "
+                                         "reach; no border picture",
+                                         "P.pak: ok: 1 level"}
+                          << 0;
+    QTest::newRow("installed")
+        << QByteArray("Hall\r\n") << QList<QByteArray>{good()} << true << QStringList{}
+        << QStringList{"P.pak: a pack as installed, its levels in <dir>/P",
+                       "Level1.lev \"Hall\": ok: loads; 1 player; a door in reach; no border "
+                       "picture",
+                       "P.pak: ok: 1 level"}
+        << 0;
+    QTest::newRow("no player")
+        << QByteArray("Hall\r\n") << QList<QByteArray>{drawn({"", ".....D"})} << false
+        << QStringList{}
+        << QStringList{shared, "Level1.lev \"Hall\": FAILED: does not load: no player; no "
+                               "border picture",
+                       "P.pak: FAILED: 1 level, 1 failed"}
+        << 1;
+    QTest::newRow("two players")
+        << QByteArray("Hall\r\n") << QList<QByteArray>{drawn({"", "P.P..D"})} << false
+        << QStringList{}
+        << QStringList{shared, "Level1.lev \"Hall\": FAILED: loads; 2 players: a level needs "
+                               "exactly one; a door in reach; no border picture",
+                       "P.pak: FAILED: 1 level, 1 failed"}
+        << 1;
+    // After the reset before a level, cell 1 shows the player whatever its line holds.
+    QTest::newRow("no code in cell 1, a player elsewhere")
+        << QByteArray("Hall\r\n") << QList<QByteArray>{drawn({"_", "..P..D"})} << false
+        << QStringList{}
+        << QStringList{shared, "Level1.lev \"Hall\": FAILED: loads; 2 players: a level needs "
+                               "exactly one; a door in reach; no border picture",
+                       "P.pak: FAILED: 1 level, 1 failed"}
+        << 1;
+    QTest::newRow("no door")
+        << QByteArray("Hall\r\n") << QList<QByteArray>{drawn({"", "..P"})} << false
+        << QStringList{}
+        << QStringList{shared, "Level1.lev \"Hall\": FAILED: loads; 1 player; no door; no "
+                               "border picture",
+                       "P.pak: FAILED: 1 level, 1 failed"}
+        << 1;
+    QTest::newRow("walled-in door")
+        << QByteArray("Hall\r\n")
+        << QList<QByteArray>{drawn({corner, "..P.............#D", corner})}
+        << false << QStringList{}
+        << QStringList{shared, "Level1.lev \"Hall\": FAILED: loads; 1 player; no door in "
+                               "reach: 1 wall in the way, and no grenade; no border picture",
+                       "P.pak: FAILED: 1 level, 1 failed"}
+        << 1;
+    QTest::newRow("grenade-only door")
+        << QByteArray("Hall\r\n")
+        << QList<QByteArray>{drawn({corner, ".gP.............#D", corner})}
+        << false << QStringList{}
+        << QStringList{shared, "Level1.lev \"Hall\": warning: loads; 1 player; a door only "
+                               "through 1 wall, which a grenade in reach can open; no border "
+                               "picture",
+                       "P.pak: warning: 1 level, 1 with warnings"}
+        << 0;
+    QTest::newRow("missing picture")
+        << QByteArray("Hall\r\n") << QList<QByteArray>{good("/home/maker/pics/brick.png")}
+        << false << QStringList{"stone.png"}
+        << QStringList{shared, "Level1.lev \"Hall\": FAILED: loads; 1 player; a door in reach; "
+                               "border picture missing: \"/home/maker/pics/brick.png\" is no "
+                               "picture here, and no \"brick.png\" is beside the level",
+                       "P.pak: FAILED: 1 level, 1 failed"}
+        << 1;
+    QTest::newRow("picture beside the level")
+        << QByteArray("Hall\r\n") << QList<QByteArray>{good("C:\\maker\\brick.png")} << false
+        << QStringList{"brick.png"}
+        << QStringList{shared, "Level1.lev \"Hall\": ok: loads; 1 player; a door in reach; "
+                               "border picture found beside the level: <dir>/brick.png",
+                       "P.pak: ok: 1 level"}
+        << 0;
+    QTest::newRow("picture where the level says, in its folder")
+        << QByteArray("Hall\r\n") << QList<QByteArray>{good("<dir>/brick.png")} << false
+        << QStringList{"brick.png"}
+        << QStringList{shared, "Level1.lev \"Hall\": ok: loads; 1 player; a door in reach; "
+                               "border picture <dir>/brick.png",
+                       "P.pak: ok: 1 level"}
+        << 0;
+    QTest::newRow("picture only outside the pack")
+        << QByteArray("Hall\r\n") << QList<QByteArray>{good("<other>/brick.png")} << false
+        << QStringList{"<other>/brick.png"}
+        << QStringList{shared, "Level1.lev \"Hall\": warning: loads; 1 player; a door in reach; "
+                               "border picture <other>/brick.png, outside the level's folder: "
+                               "it stays behind when the pack is shared, unless a copy goes "
+                               "beside the level",
+                       "P.pak: warning: 1 level, 1 with warnings"}
+        << 0;
+    QTest::newRow("picture outside, and a copy beside")
+        << QByteArray("Hall\r\n") << QList<QByteArray>{good("<other>/brick.png")} << false
+        << QStringList{"<other>/brick.png", "brick.png"}
+        << QStringList{shared, "Level1.lev \"Hall\": ok: loads; 1 player; a door in reach; "
+                               "border picture <other>/brick.png, and a copy beside the level",
+                       "P.pak: ok: 1 level"}
+        << 0;
+    QTest::newRow("unreadable levels")
+        << QByteArray("Cut\r\nShort\r\nFolder\r\nGone\r\n")
+        << QList<QByteArray>{lines(100), lines(288), "FOLDER"} << false << QStringList{}
+        << QStringList{shared,
+                       "Level1.lev \"Cut\": FAILED: does not load: the file ends after 100 of "
+                       "the 288 lines of cells",
+                       "Level2.lev \"Short\": FAILED: does not load: the file ends before its "
+                       "last line, the border picture's",
+                       "Level3.lev \"Folder\": FAILED: does not load: not a file",
+                       "Level4.lev \"Gone\": FAILED: missing: the list names it, but there is "
+                       "no such file, so the pack ends before it",
+                       "P.pak: FAILED: 4 levels, 4 failed"}
+        << 1;
+    QTest::newRow("the end of a level's lines but a player and a door")
+        << QByteArray("Short\r\n") << QList<QByteArray>{good().chopped(2)} << false
+        << QStringList{}
+        << QStringList{shared,
+                       "Level1.lev \"Short\": FAILED: does not load: the file ends before its "
+                       "last line, the border picture's; 1 player; a door in reach",
+                       "P.pak: FAILED: 1 level, 1 failed"}
+        << 1;
+    QTest::newRow("long and tabbed names")
+        << QByteArray("Left\tRight\r\n") + QByteArray(61, 'n') + "\r\n" + QByteArray(60, 'w')
+               + "\r\n"
+        << QList<QByteArray>{good(), good(), good()} << false << QStringList{}
+        << QStringList{shared,
+                       "Level1.lev \"Left\\tRight\": warning: loads; 1 player; a door in reach; "
+                       "no border picture; the New Game menu shows the name as \"Left Right\"",
+                       "Level2.lev \"" + QString(61, QLatin1Char('n')) + "\": warning: loads; "
+                           "1 player; a door in reach; no border picture; the New Game menu "
+                           "shows the name as \"" + QString(59, QLatin1Char('n')) + QChar(0x2026)
+                           + "\"",
+                       "Level3.lev \"" + QString(60, QLatin1Char('w')) + "\": ok: loads; 1 "
+                           "player; a door in reach; no border picture",
+                       "P.pak: warning: 3 levels, 2 with warnings"}
+        << 0;
+    QTest::newRow("a level without a name")
+        << QByteArray("Hall\r\n") << QList<QByteArray>{good(), good()} << false
+        << QStringList{}
+        << QStringList{shared,
+                       "Level1.lev \"Hall\": ok: loads; 1 player; a door in reach; no border "
+                       "picture",
+                       "Level2.lev: warning: loads; 1 player; a door in reach; no border "
+                       "picture; no name in the list: it plays without one",
+                       "P.pak: warning: 2 levels, 1 with warnings"}
+        << 0;
+    QTest::newRow("no levels") << QByteArray() << QList<QByteArray>{} << false << QStringList{}
+                               << QStringList{shared, "P.pak: FAILED: no levels: the list names "
+                                                      "none, and there is no Level1.lev"}
+                               << 1;
+
+    QByteArray names;
+    QStringList many{shared};
+    for (int k = 1; k <= 22; ++k) {
+        names += "Room " + QByteArray::number(k) + "\r\n";
+        many << QStringLiteral("Level%1.lev \"Room %1\": ok: loads; 1 player; a door in reach; "
+                               "no border picture")
+                    .arg(k);
+    }
+    many << "P.pak: warning: 22 levels: the New Game menu lists the first 21, the others are "
+            "reached only through doors"
+         << "P.pak: warning: 22 levels";
+    QTest::newRow("22 levels") << names << QList<QByteArray>(22, good()) << false
+                               << QStringList{} << many << 0;
+    QStringList twentyOne = many.mid(0, 22);
+    twentyOne << "P.pak: ok: 21 levels";
+    QTest::newRow("21 levels") << names.left(names.indexOf("Room 22"))
+                               << QList<QByteArray>(21, good())
+                               << false << QStringList{} << twentyOne << 0;
+}
+
+void TestPackCheck::packs()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QList<QByteArray>, levels);
+    QFETCH(bool, installed);
+    QFETCH(QStringList, pictures);
+    ProgramFolder dir, other;
+    const QString levelFolder = installed ? QStringLiteral("P/") : QString();
+    dir.write(QStringLiteral("P.pak"), list);
+    if (installed)
+        QDir().mkpath(dir.file(QStringLiteral("P")));
+    for (int k = 1; k <= levels.size(); ++k) {
+        const QString file = levelFolder + QStringLiteral("Level%1.lev").arg(k);
+        QByteArray bytes = levels[k - 1];
+        bytes.replace("<dir>", dir.path().toLocal8Bit())
+            .replace("<other>", other.path().toLocal8Bit());
+        if (bytes == "FOLDER")
+            QDir().mkpath(dir.file(file));
+        else
+            dir.write(file, bytes);
+    }
+    for (const QString &picture : pictures)
+        savePicture(picture.startsWith(QLatin1String("<other>/"))
+                        ? other.file(picture.mid(8))
+                        : dir.file(levelFolder + picture));
+
+    const Output result =
+        runChecker({dir.file(QStringLiteral("P.pak"))},
+                   {{dir.path(), "<dir>"}, {other.path(), "<other>"}});
+    QTEST(result.out, "lines");
+    QTEST(result.status, "status");
+    QVERIFY(result.err.isEmpty());
+}
+
+void TestPackCheck::aLevelByItself_data()
+{
+    QTest::addColumn<QByteArray>("level");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("status");
+    QTest::newRow("good") << good() << "<dir>/Hall.lev: ok: loads; 1 player; a door in reach; "
+                                       "no border picture"
+                          << 0;
+    QTest::newRow("broken") << lines(5) << "<dir>/Hall.lev: FAILED: does not load: the file "
+                                           "ends after 5 of the 288 lines of cells"
+                            << 1;
+    QTest::newRow("no such file") << QByteArray() << "<dir>/Hall.lev: FAILED: does not load: no "
+                                                     "such file"
+                                  << 1;
+}
+
+void TestPackCheck::aLevelByItself()
+{
+    QFETCH(QByteArray, level);
+    QFETCH(QString, line);
+    ProgramFolder dir;
+    if (!level.isEmpty())
+        dir.write(QStringLiteral("Hall.lev"), level);
+    const Output result =
+        runChecker({dir.file(QStringLiteral("Hall.lev"))}, {{dir.path(), "<dir>"}});
+    QCOMPARE(result.out, QStringList{line});
+    QTEST(result.status, "status");
+}
+
+void TestPackCheck::grenadesOnTheWay_data()
+{
+    // Boards of one corridor in a wall: the rest of the board is wall.
+    QTest::addColumn<QString>("corridor");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("walls");
+    QTest::addColumn<int>("grenades");
+    QTest::newRow("a walk") << "P..D" << int(check::DoorWay::OnFoot) << 0 << 0;
+    QTest::newRow("a wall, a grenade") << "Pg#D" << int(check::DoorWay::ThroughWalls) << 1 << 1;
+    QTest::newRow("the second grenade lies behind the first wall")
+        << "Pg#g#D" << int(check::DoorWay::ThroughWalls) << 2 << 2;
+    QTest::newRow("two walls, one grenade") << "Pg#.#D" << int(check::DoorWay::WalledIn) << 2 << 1;
+    QTest::newRow("a grenade behind the wall it would open")
+        << "P#gD" << int(check::DoorWay::WalledIn) << 1 << 0;
+    QTest::newRow("traps are walked over") << "PttD" << int(check::DoorWay::OnFoot) << 0 << 0;
+}
+
+void TestPackCheck::grenadesOnTheWay()
+{
+    QFETCH(QString, corridor);
+    QFETCH(int, kind);
+    std::array<TileCode, Board::Cells> tiles;
+    tiles.fill(TileCode::Wall);
+    int start = 0;
+    for (int i = 0; i < corridor.size(); ++i) {
+        const char c = corridor[i].toLatin1();
+        tiles[i] = c == 'P'   ? TileCode::Player
+            : c == '.'        ? TileCode::Empty
+            : c == 'g'        ? TileCode::Grenade
+            : c == 't'        ? TileCode::Trap
+            : c == 'D'        ? TileCode::Door
+                              : TileCode::Wall;
+        if (c == 'P')
+            start = i + 1;
+    }
+    const check::DoorWay way = check::FindDoorWay(tiles, start);
+    QCOMPARE(int(way.kind), kind);
+    QTEST(way.walls, "walls");
+    QTEST(way.grenades, "grenades");
+}
+
+void TestPackCheck::theProgram_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("help") << QStringList{"--help"} << 0
+                          << "Usage: %check [options] FILE...\n"
+                             "Checks the game packs and level files of Glimbo like Game"
+                          << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0
+                             << "glimbo-check " GLIMBO_VERSION "\n" << "";
+    QTest::newRow("no file") << QStringList{} << 2 << ""
+                             << "glimbo-check: name a pack's list file (.pak) or a level file "
+                                "(.lev)\nTry 'glimbo-check --help' for more information.\n";
+    QTest::newRow("an unknown option") << QStringList{"--fix", "<dir>/Good.pak"} << 2 << ""
+                                       << "glimbo-check: Unknown option 'fix'.\n";
+    QTest::newRow("neither a pack nor a level") << QStringList{"<dir>/notes.txt"} << 2 << ""
+                                                << "glimbo-check: <dir>/notes.txt is neither";
+    QTest::newRow("a good pack") << QStringList{"<dir>/Good.pak"} << 0
+                                 << "Good.pak: a pack as shared, its levels in <dir>/good\n"
+                                    "Level1.lev \"Hall\": ok: loads; 1 player; a door in reach; "
+                                    "no border picture\n"
+                                    "Good.pak: ok: 1 level\n"
+                                 << "";
+    QTest::newRow("a broken level") << QStringList{"<dir>/Bad.lev"} << 1
+                                    << "<dir>/Bad.lev: FAILED: does not load: no player; no "
+                                       "border picture\n"
+                                    << "";
+    QTest::newRow("a good pack and a broken level")
+        << QStringList{"<dir>/Good.pak", "<dir>/Bad.lev"} << 1
+        << "Good.pak: a pack as shared, its levels in <dir>/good\n"
+           "Level1.lev \"Hall\": ok: loads; 1 player; a door in reach; no border picture\n"
+           "Good.pak: ok: 1 level\n"
+           "<dir>/Bad.lev: FAILED: does not load: no player; no border picture\n"
+        << "";
+}
+
+void TestPackCheck::theProgram()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    ProgramFolder dir;
+    dir.write(QStringLiteral("good/Good.pak"), "Hall\r\n");
+    dir.write(QStringLiteral("good/Level1.lev"), good());
+    dir.write(QStringLiteral("Bad.lev"), drawn({"", ".....D"}));
+    for (QString &a : arguments)
+        a.replace(QLatin1String("<dir>/Good.pak"), dir.file(QStringLiteral("good/Good.pak")))
+            .replace(QLatin1String("<dir>"), dir.path());
+
+    QProcess checker;
+    // No display: the checker needs none.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    checker.setProcessEnvironment(env);
+    checker.start(QStringLiteral(GLIMBO_CHECK), arguments);
+    QVERIFY(checker.waitForFinished(30000));
+    QCOMPARE(checker.exitStatus(), QProcess::NormalExit);
+    QTEST(checker.exitCode(), "status");
+    auto marked = [&dir](const QByteArray &bytes) {
+        return QString::fromUtf8(bytes)
+            .replace(QStringLiteral(GLIMBO_CHECK), QStringLiteral("%check"))
+            .replace(dir.path(), QStringLiteral("<dir>"));
+    };
+    const QString gotOut = marked(checker.readAllStandardOutput());
+    const QString gotErr = marked(checker.readAllStandardError());
+    // Help and errors are compared as far as the table spells them out.
+    QVERIFY2(out.isEmpty() ? gotOut.isEmpty() : gotOut.startsWith(out), qPrintable(gotOut));
+    QVERIFY2(err.isEmpty() ? gotErr.isEmpty() : gotErr.startsWith(err), qPrintable(gotErr));
+}
+
+QTEST_GUILESS_MAIN(TestPackCheck)
+#include "tst_packcheck.moc"
