@@ -16,6 +16,7 @@ GAME_MODE = (608 + 88, 336 + 12)
 EDIT_MODE = (608 + 88, 368 + 12)
 CHEAT = (608 + 88, 408 + 12)
 HELP = (608 + 88, 440 + 12)
+INSTALL = (608 + 88, 472 + 12)      # Install Game Pack
 PALETTE = {3: (680 + 16, 40 + 16)}  # tile code -> centre of its palette picture
 BORDER_FIELD = (616 + 72, 160 + 9)   # Text1 of the editor panel
 BORDER_BUTTON = (760 + 8, 160 + 9)   # "..."

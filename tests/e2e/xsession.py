@@ -184,6 +184,14 @@ class Session:
                        else "ended with exit code %d" % code)
                 raise StepFailed("%s %s; its output:\n%s" % (label, how, self._tail(log_path)))
 
+    def wait_ended(self, proc, what, timeout=10):
+        """Waits for a process started here to end by itself, and stops watching it."""
+        try:
+            proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise StepFailed("timed out after %g s waiting for %s" % (timeout, what))
+        self.processes = [p for p in self.processes if p[0] is not proc]
+
     def close(self):
         # Clients first, the server last.
         for proc, _label, _log in reversed(self.processes):
