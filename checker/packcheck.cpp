@@ -18,8 +18,7 @@ namespace glimbo::check {
 
 namespace {
 
-// The New Game menu's level entries and its reading of a list file.
-constexpr int MenuLevels = 21;
+constexpr int MenuLevels = MenuLevelEntries;
 // Enough names for any pack a person makes; a list of a million lines is read no further.
 constexpr int NamesRead = 1000;
 

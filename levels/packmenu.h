@@ -1,5 +1,7 @@
 #pragma once
 
+#include "packnames.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -16,7 +18,7 @@ class PackMenu : public QObject
     Q_OBJECT
 public:
     static constexpr int PackEntries = 6;
-    static constexpr int LevelEntries = 21;
+    static constexpr int LevelEntries = MenuLevelEntries;
 
     struct PackEntry
     {

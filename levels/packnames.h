@@ -11,6 +11,9 @@ namespace glimbo {
 // encoding, each cut at a length no menu or label has room for. At most `most` are read.
 QStringList ReadLevelNames(QIODevice &list, qsizetype most);
 
+// The New Game menu's entries for the levels of a pack: the first names of its list.
+inline constexpr int MenuLevelEntries = 21;
+
 // The longest name the New Game menu shows whole.
 inline constexpr int MenuNameLongest = 60;
 
