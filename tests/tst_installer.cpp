@@ -225,7 +225,7 @@ void TestInstaller::installAsksBeforeReplacingAPicture()
     f.answer({source.file(QStringLiteral("P.pak"))});
     f.installer.install();
     QTEST(f.prompter.replaceQuestions, "asked");
-    for (const QString &file : {"P/Level1.lev", "P/brick.png", "P.pak"}) {
+    for (const QString file : {"P/Level1.lev", "P/brick.png", "P.pak"}) {
         const bool isNew = f.dir.read(file).startsWith("new");
         QCOMPARE(isNew, replaced.contains(file.section(QLatin1Char('/'), -1)));
     }
