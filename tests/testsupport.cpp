@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <deque>
+#include <memory>
+
 namespace glimbo::test {
 
 namespace {
@@ -92,6 +95,44 @@ QByteArray simpleLevel(int player, int door, const QByteArray &border)
     return levelBytes(codes, border);
 }
 
+QList<QByteArray> lineList(const QByteArray &level)
+{
+    QList<QByteArray> lines = level.split('\n');
+    lines.removeLast(); // after the last line's ending
+    for (QByteArray &line : lines)
+        line.chop(1); // its CR
+    return lines;
+}
+
+QByteArray joined(const QList<QByteArray> &lines, const QByteArray &ending)
+{
+    QByteArray out;
+    for (const QByteArray &line : lines)
+        out += line + ending;
+    return out;
+}
+
+RandomObjects::DrawSource drawsFrom(QList<double> values)
+{
+    return [values] {
+        auto queue = std::make_shared<std::deque<double>>(values.begin(), values.end());
+        return [queue] {
+            const double v = queue->empty() ? 0.0 : queue->front();
+            if (!queue->empty())
+                queue->pop_front();
+            return v;
+        };
+    };
+}
+
+RandomObjects::DrawSource drawsOfCells(const QList<int> &cells)
+{
+    QList<double> values;
+    for (int cell : cells)
+        values << (cell - 1 + 0.5) / Board::Cells; // the middle of the cell's share
+    return drawsFrom(values);
+}
+
 void RecordingSound::play(Clip clip, const QByteArray &bytes)
 {
     clips << int(clip);
@@ -115,6 +156,8 @@ Prompter::ReplaceAnswer ScriptedPrompter::askReplace(const QString &fileName)
 FileDialogAnswer ScriptedDialogs::run(const FileDialogRequest &request)
 {
     requests << request;
+    if (onRun)
+        onRun();
     return answers.isEmpty() ? FileDialogAnswer{} : answers.takeFirst();
 }
 
@@ -122,6 +165,9 @@ ProgramFolder::ProgramFolder()
 {
     if (!m_dir.isValid())
         qFatal("no temporary folder for the program folder: %s", qPrintable(m_dir.errorString()));
+    m_path = m_dir.filePath(QStringLiteral("program"));
+    if (!QDir().mkpath(m_path))
+        qFatal("cannot make the program folder %s", qPrintable(m_path));
 }
 
 void ProgramFolder::write(const QString &relative, const QByteArray &bytes) const

@@ -37,6 +37,16 @@ QByteArray levelBytes(const QList<int> &codes288, const QByteArray &border = {})
 // A level whose player stands in cell `player`, a door at cell `door`, empty elsewhere.
 QByteArray simpleLevel(int player, int door, const QByteArray &border = {});
 
+// A level as its 289 lines, so that a test can change one line's text, and back again with
+// any line ending.
+QList<QByteArray> lineList(const QByteArray &level);
+QByteArray joined(const QList<QByteArray> &lines, const QByteArray &ending = "\r\n");
+
+// Random draws for Random Objects: each press gets the values in order, then 0 for ever.
+RandomObjects::DrawSource drawsFrom(QList<double> values);
+// The draws that pick these cells, in order.
+RandomObjects::DrawSource drawsOfCells(const QList<int> &cells);
+
 class RecordingSound : public SoundOutput
 {
 public:
@@ -64,6 +74,7 @@ class ScriptedDialogs : public FileDialogBackend
 {
 public:
     FileDialogAnswer run(const FileDialogRequest &request) override;
+    std::function<void()> onRun; // while the dialog is open
     QList<FileDialogRequest> requests;
     QList<FileDialogAnswer> answers; // taken in order; cancel once they run out
     void choose(const QStringList &paths) { answers.append(FileDialogAnswer{true, paths}); }
@@ -75,8 +86,11 @@ class ProgramFolder
 {
 public:
     ProgramFolder();
-    QString path() const { return m_dir.path(); }
-    QString file(const QString &relative) const { return m_dir.filePath(relative); }
+    QString path() const { return m_path; }
+    QString file(const QString &relative) const { return m_path + QLatin1Char('/') + relative; }
+    // The folder the program folder is in, which holds nothing else: what lands there has left
+    // the program folder.
+    QString outside() const { return m_dir.path(); }
     void write(const QString &relative, const QByteArray &bytes) const;
     QByteArray read(const QString &relative) const;
     // A pack list of these names (CR LF after each) and a level file per entry of `levels`.
@@ -85,6 +99,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QString m_path;
 };
 
 // A whole game with every seam scripted, in a program folder of its own. Nothing runs until

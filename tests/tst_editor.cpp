@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <deque>
 
 using namespace glimbo;
@@ -24,25 +25,6 @@ struct Fixture : GameFixture
     void answer(const QStringList &paths) { dialogs.choose(paths); }
 };
 
-// The draws of one press: each list is consumed in order.
-RandomObjects::DrawSource drawsFrom(QList<double> values)
-{
-    return [values] {
-        auto queue = std::make_shared<std::deque<double>>(values.begin(), values.end());
-        return [queue] {
-            const double v = queue->empty() ? 0.0 : queue->front();
-            if (!queue->empty())
-                queue->pop_front();
-            return v;
-        };
-    };
-}
-
-double drawFor(int cell)
-{
-    return (cell - 1 + 0.5) / Board::Cells;
-}
-
 } // namespace
 
 class TestEditor : public QObject
@@ -59,11 +41,15 @@ private slots:
     void saveNames();
     void saveTurnsThePlayerInCellOneToFaceRight();
     void cancelledCommandsChangeNothing();
+    void dialogCommandsHoldTimer1WhileTheirDialogIsOpen_data();
+    void dialogCommandsHoldTimer1WhileTheirDialogIsOpen();
     void failedSaveIsReported();
     void loadReadsOverThePaintedBoard();
     void borderPictureGoesToEveryPiece();
     void randomObjects_data();
     void randomObjects();
+    void randomDrawsReachEveryCell_data();
+    void randomDrawsReachEveryCell();
 };
 
 void TestEditor::painting_data()
@@ -227,6 +213,43 @@ void TestEditor::cancelledCommandsChangeNothing()
     QVERIFY(f.timer1.isActive());
 }
 
+void TestEditor::dialogCommandsHoldTimer1WhileTheirDialogIsOpen_data()
+{
+    // The focus timer would pull the keyboard out of the dialog: it is off while the dialog is
+    // open, and on again afterwards, whatever the user did there.
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("choose");
+    for (const char *command : {"Save", "Load", "...", "Install Game Pack"}) {
+        QTest::addRow("%s, cancelled", command) << QString::fromLatin1(command) << false;
+        QTest::addRow("%s, a file chosen", command) << QString::fromLatin1(command) << true;
+    }
+}
+
+void TestEditor::dialogCommandsHoldTimer1WhileTheirDialogIsOpen()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, choose);
+    Fixture f;
+    f.dir.write(QStringLiteral("from/Q.pak"), "one\r\n");
+    f.dir.write(QStringLiteral("from/Level1.lev"), simpleLevel(2, 18));
+    QList<bool> runningWhileOpen;
+    f.dialogs.onRun = [&] { runningWhileOpen << f.timer1.isActive(); };
+    if (choose)
+        f.answer({f.dir.file(command == QLatin1String("Install Game Pack")
+                                 ? QStringLiteral("from/Q.pak")
+                                 : QStringLiteral("from/Level1.lev"))});
+    if (command == QLatin1String("Save"))
+        f.commands.save();
+    else if (command == QLatin1String("Load"))
+        f.commands.load();
+    else if (command == QLatin1String("..."))
+        f.commands.chooseBorder();
+    else
+        f.installer.install();
+    QCOMPARE(runningWhileOpen, QList<bool>{false});
+    QVERIFY(f.timer1.isActive());
+}
+
 void TestEditor::failedSaveIsReported()
 {
     Fixture f;
@@ -300,13 +323,40 @@ void TestEditor::randomObjects()
     Fixture f;
     f.board.SetCellImage(1, TileImage::None);
     paint(f.board, 1, board.toLatin1().constData());
-    QList<double> draws;
-    for (int c : cells)
-        draws << drawFor(c);
-    RandomObjects random(f.board, drawsFrom(draws));
+    RandomObjects random(f.board, drawsOfCells(cells));
     random.PlaceRandomObjects(cells.size() > 7 ? 3 : 1);
     QTEST(row(f.board, 1, 18), "after");
     QCOMPARE(row(f.board, 19, 18), QString(18, QLatin1Char('.')));
+}
+
+void TestEditor::randomDrawsReachEveryCell_data()
+{
+    // A draw r in [0, 1) stands for the cell ⌊r × 288⌋ + 1: the first and the last cell can be
+    // drawn like any other.
+    QTest::addColumn<double>("draw");
+    QTest::addColumn<int>("cell");
+    QTest::newRow("0 is cell 1") << 0.0 << 1;
+    QTest::newRow("just below 1/288 is cell 1") << std::nextafter(1.0 / 288, 0.0) << 1;
+    QTest::newRow("1/288 is cell 2") << 1.0 / 288 << 2;
+    QTest::newRow("one half is cell 145") << 0.5 << 145;
+    QTest::newRow("287/288 is cell 288") << 287.0 / 288 << 288;
+    QTest::newRow("just below 1 is cell 288") << std::nextafter(1.0, 0.0) << 288;
+}
+
+void TestEditor::randomDrawsReachEveryCell()
+{
+    QFETCH(double, draw);
+    QFETCH(int, cell);
+    Fixture f;
+    f.board.SetCellImage(1, TileImage::None);
+    // The first of the seven draws places the magic; the six after it all draw 0.
+    RandomObjects random(f.board, drawsFrom({draw}));
+    random.PlaceRandomObjects(1);
+    QCOMPARE(f.board.CellImage(cell), TileImage::Magic);
+    int placed = 0;
+    for (int n = 1; n <= Board::Cells; ++n)
+        placed += f.board.kindAt(n) == TileKind::Magic;
+    QCOMPARE(placed, 1);
 }
 
 QTEST_MAIN(TestEditor)

@@ -15,6 +15,7 @@ class TestFlights : public QObject
     Q_OBJECT
 private slots:
     void bulletBlastsItemsAndStopsAtAWall();
+    void bulletLeavingTheBoardAtOnce_data();
     void bulletLeavingTheBoardAtOnce();
     void bulletKillsASecondPlayerAndFliesOn();
     void bulletBlastsThePaletteDoorButStopsAtADoor();
@@ -22,6 +23,7 @@ private slots:
     void lastLifeDuringAFlightRestartsAndTheFlightGoesOn();
     void grenadeRunsAlongAndBlowsAWallAway();
     void grenadeAtTheEdgeAndAtADoor();
+    void grenadeDestroysTheFirstItemOnly_data();
     void grenadeDestroysTheFirstItemOnly();
     void grenadeMovesABulletInFlightOntoItsLine();
     void flightMovedOffTheBoardEndsThere();
@@ -43,26 +45,29 @@ void TestFlights::bulletBlastsItemsAndStopsAtAWall()
     QVERIFY(!f.game.TimerBullet.isActive());
 }
 
+void TestFlights::bulletLeavingTheBoardAtOnce_data()
+{
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<char>("player");
+    QTest::newRow("left in column 0") << 19 << 'W';
+    QTest::newRow("right in column 17") << 36 << 'E';
+    QTest::newRow("up in row 0") << 5 << 'N';
+    QTest::newRow("down in row 15") << 280 << 'S';
+}
+
 void TestFlights::bulletLeavingTheBoardAtOnce()
 {
-    struct Case
-    {
-        int cell;
-        char player;
-        const char *name;
-    };
-    for (const Case &c : {Case{19, 'W', "left in column 0"}, Case{36, 'E', "right in column 17"},
-                          Case{5, 'N', "up in row 0"}, Case{280, 'S', "down in row 15"}}) {
-        PlayFixture f;
-        f.board.SetCellImage(1, TileImage::None);
-        f.board.SetFacing(MoveDirectionOf(imageOf(c.player)));
-        f.board.SetCellImage(c.cell, imageOf(c.player));
-        f.flights.FireBullet(c.cell);
-        f.flights.bulletTick();
-        QVERIFY2(!f.game.TimerBullet.isActive(), c.name);
-        QCOMPARE(f.board.CellImage(c.cell), imageOf(c.player)); // it shows Pic1, so it stays
-        QCOMPARE(f.sound.clips, QList<int>{108});
-    }
+    QFETCH(int, cell);
+    QFETCH(char, player);
+    PlayFixture f;
+    f.board.SetCellImage(1, TileImage::None);
+    f.board.SetFacing(MoveDirectionOf(imageOf(player)));
+    f.board.SetCellImage(cell, imageOf(player));
+    f.flights.FireBullet(cell);
+    f.flights.bulletTick();
+    QVERIFY(!f.game.TimerBullet.isActive());
+    QCOMPARE(f.board.CellImage(cell), imageOf(player)); // it shows Pic1, so it stays
+    QCOMPARE(f.sound.clips, QList<int>{108});
 }
 
 void TestFlights::bulletKillsASecondPlayerAndFliesOn()
@@ -157,19 +162,32 @@ void TestFlights::grenadeAtTheEdgeAndAtADoor()
     }
 }
 
+void TestFlights::grenadeDestroysTheFirstItemOnly_data()
+{
+    QTest::addColumn<char>("item");
+    const struct
+    {
+        char item;
+        const char *name;
+    } items[] = {{'a', "ammo"},  {'p', "pistol"},  {'m', "magic"},        {'g', "grenade"},
+                 {'h', "health"}, {'l', "life"},   {'t', "trap"},         {'d', "palette door"},
+                 {'r', "remains"}, {'x', "blast"}, {'W', "another player"}};
+    for (const auto &i : items)
+        QTest::newRow(i.name) << i.item;
+}
+
 void TestFlights::grenadeDestroysTheFirstItemOnly()
 {
-    for (char item : QByteArray("apmghltdrxW")) {
-        PlayFixture f;
-        f.lineLength = 5;
-        const char cells[] = {'E', '.', item, 'a', 0};
-        paint(f.board, 1, cells);
-        f.flights.ThrowGrenade(1);
-        f.fly(false);
-        QCOMPARE(f.line(), QStringLiteral("E..a."));
-        QCOMPARE(f.atPause, QStringList{QStringLiteral("Eg%1a.").arg(item == 'W' ? 'r' : 'x')});
-        QCOMPARE(f.counters.lives(), item == 'W' ? 2.0 : 3.0);
-    }
+    QFETCH(char, item);
+    PlayFixture f;
+    f.lineLength = 5;
+    const char cells[] = {'E', '.', item, 'a', 0};
+    paint(f.board, 1, cells);
+    f.flights.ThrowGrenade(1);
+    f.fly(false);
+    QCOMPARE(f.line(), QStringLiteral("E..a."));
+    QCOMPARE(f.atPause, QStringList{QStringLiteral("Eg%1a.").arg(item == 'W' ? 'r' : 'x')});
+    QCOMPARE(f.counters.lives(), item == 'W' ? 2.0 : 3.0);
 }
 
 void TestFlights::grenadeMovesABulletInFlightOntoItsLine()

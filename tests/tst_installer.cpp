@@ -124,9 +124,8 @@ void TestInstaller::installRefusesNamesThatLeaveThePackFolder()
     QCOMPARE(f.prompter.messages.size(), 1);
     QVERIFY(!QFile::exists(f.dir.file(QStringLiteral("Level1.lev"))));
     QVERIFY(!QFile::exists(f.dir.file(name)));
-    QDir parent(f.dir.path());
-    parent.cdUp();
-    QVERIFY(!QFile::exists(parent.filePath(QStringLiteral("Level1.lev"))));
+    QCOMPARE(QDir(f.dir.outside()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"program"});
     QVERIFY(f.timer1.isActive());
 }
 

@@ -1,7 +1,10 @@
 #include "board.h"
 #include "levelboard.h"
 #include "levelfile.h"
+#include "linereader.h"
 #include "testsupport.h"
+
+#include <QBuffer>
 
 #include <QDir>
 #include <QFile>
@@ -23,22 +26,10 @@ QList<int> emptyCodes()
     return codes;
 }
 
-// The level as lines, so that a test can change one line's text.
+// The empty level as lines: the player in cell 1.
 QList<QByteArray> levelLines(const QByteArray &border = {})
 {
-    QList<QByteArray> lines;
-    for (int c : emptyCodes())
-        lines << QByteArray::number(c);
-    lines << border;
-    return lines;
-}
-
-QByteArray joined(const QList<QByteArray> &lines, const QByteArray &ending = "\r\n")
-{
-    QByteArray out;
-    for (const QByteArray &l : lines)
-        out += l + ending;
-    return out;
+    return lineList(levelBytes(emptyCodes(), border));
 }
 
 } // namespace
@@ -68,6 +59,9 @@ private slots:
     void borderLoaderOpensOnlyRegularPictureFiles();
     void borderPictureIsFoundBesideTheLevelFile_data();
     void borderPictureIsFoundBesideTheLevelFile();
+    void readerTakesTheFileAlone();
+    void lineReaderCutsLinesAtItsLimit_data();
+    void lineReaderCutsLinesAtItsLimit();
 };
 
 void TestLevelFile::savedFreshBoardIsTheFormatByteForByte()
@@ -384,6 +378,66 @@ void TestLevelFile::borderPictureIsFoundBesideTheLevelFile()
     // The level keeps the path as its file spells it.
     QCOMPARE(f.board.borderPath(), stored);
     QCOMPARE(f.level.levelBytes(), bytes);
+}
+
+void TestLevelFile::readerTakesTheFileAlone()
+{
+    // Read with no board around it: the codes by line, how far the file goes, the border line
+    // as it is spelled.
+    QList<QByteArray> lines = levelLines("C:\\pics\\wood.bmp");
+    lines[4] = "13";
+    lines[5] = "01";
+    QBuffer device;
+    device.setData(joined(lines));
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    const LevelRead read = ReadLevel(device);
+    QCOMPARE(read.cellLines, Board::Cells);
+    QCOMPARE(read.codes[0], TileCode::Player);
+    QCOMPARE(read.codes[1], TileCode::Empty);
+    QCOMPARE(read.codes[4], TileCode::Trap);
+    QCOMPARE(read.codes[5], TileCode::None);
+    QVERIFY(read.borderLine);
+    QCOMPARE(*read.borderLine, QByteArray("C:\\pics\\wood.bmp"));
+
+    QBuffer shortFile;
+    shortFile.setData(joined(lines.mid(0, 10)));
+    QVERIFY(shortFile.open(QIODevice::ReadOnly));
+    const LevelRead cut = ReadLevel(shortFile);
+    QCOMPARE(cut.cellLines, 10);
+    QCOMPARE(cut.codes[10], TileCode::None);
+    QVERIFY(!cut.borderLine);
+}
+
+void TestLevelFile::lineReaderCutsLinesAtItsLimit_data()
+{
+    QTest::addColumn<QByteArray>("ending");
+    QTest::newRow("CR LF") << QByteArray("\r\n");
+    QTest::newRow("CR") << QByteArray("\r");
+    QTest::newRow("LF") << QByteArray("\n");
+}
+
+void TestLevelFile::lineReaderCutsLinesAtItsLimit()
+{
+    QFETCH(QByteArray, ending);
+    // A line of a megabyte, far past the limit and past the reader's own 64 KB reads, between
+    // two short ones: it comes back cut at the limit and flagged, and the next line is whole.
+    const QByteArray huge(1 << 20, 'x');
+    QBuffer device;
+    device.setData("first" + ending + huge + ending + "third" + ending);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    LineReader reader(device, 100);
+    QByteArray line;
+    bool overlong = true;
+    QVERIFY(reader.next(line, &overlong));
+    QCOMPARE(line, QByteArray("first"));
+    QVERIFY(!overlong);
+    QVERIFY(reader.next(line, &overlong));
+    QCOMPARE(line, huge.left(100));
+    QVERIFY(overlong);
+    QVERIFY(reader.next(line, &overlong));
+    QCOMPARE(line, QByteArray("third"));
+    QVERIFY(!overlong);
+    QVERIFY(!reader.next(line));
 }
 
 QTEST_GUILESS_MAIN(TestLevelFile)

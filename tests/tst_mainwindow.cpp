@@ -217,12 +217,13 @@ void TestMainWindow::buttonsActOnAnyMousePressAndNotFromTheKeyboard()
     QTest::mousePress(child<PressButton>(w, "Command5"), Qt::LeftButton);
     QCOMPARE(f.modals.modalCount, 2);
     QVERIFY(!child<PressButton>(w, "Command5")->isDown());
-    // Random Objects acts on the press too: something appears on the empty board.
+    // Random Objects acts on the press too: three rounds of the seven kinds.
+    QList<int> cells;
+    for (int n = 2; n <= 22; ++n)
+        cells << n;
+    f.draws = drawsOfCells(cells);
     QTest::mousePress(child<PressButton>(w, "Command7"), Qt::MiddleButton);
-    int placed = 0;
-    for (int n = 2; n <= Board::Cells; ++n)
-        placed += w.game().board().CellImage(n) != TileImage::None;
-    QVERIFY(placed > 0 && placed <= 21);
+    QCOMPARE(row(w.game().board(), 1, 23), QStringLiteral("Emglhtapmglhtapmglhtap."));
 }
 
 void TestMainWindow::editModeWarnsOnEverySwitch()

@@ -1,10 +1,9 @@
 // The game's sound output without a sound server: it stays silent and the game goes on. (With a
-// server, what it plays is heard in the end-to-end test that records it.)
+// server, what it plays and how soon is heard in the end-to-end test that records it.)
 #include "pluginsoundoutput.h"
 #include "qtsoundoutput.h"
 #include "soundeffects.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,8 +47,6 @@ void TestSound::withoutItsModuleTheGameIsSilent()
 void TestSound::withoutAServerNoClipOpensAStream()
 {
     QtSoundOutput out;
-    QElapsedTimer clock;
-    clock.start();
     for (int round = 0; round < 3; ++round) {
         for (int c = int(Clip::Ammo); c <= int(Clip::Weapon); ++c) {
             out.play(Clip(c), SoundEffects::clipBytes(Clip(c)));
@@ -58,9 +55,6 @@ void TestSound::withoutAServerNoClipOpensAStream()
     }
     out.play(Clip::None, QByteArray("not a clip"));
     QVERIFY(!out.playing());
-    // Thirty clips into nothing take no time worth the name; a call that waited for a server
-    // that is not there would take seconds.
-    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestSound::theModuleIsBesideTheGame()

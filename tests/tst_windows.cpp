@@ -107,9 +107,11 @@ void TestWindows::cheatWindowIsFreshAndOnlyOkRestartsTimer1()
     WindowFixture f;
     MainWindow &w = f.make();
     QStringList textsAtOpen;
+    QList<bool> timerWhileOpen;
     f.modals.onModal = [&](QDialog &d) {
         auto &cheat = static_cast<CheatWindow &>(d);
         textsAtOpen << cheat.Text1->text();
+        timerWhileOpen << w.game().Timer1.isActive();
         cheat.Text1->setText(QStringLiteral("qxeverythings"));
         cheat.Command1->click();
         return d.result();
@@ -122,6 +124,7 @@ void TestWindows::cheatWindowIsFreshAndOnlyOkRestartsTimer1()
     f.modals.onModal = [&](QDialog &d) {
         auto &cheat = static_cast<CheatWindow &>(d);
         textsAtOpen << cheat.Text1->text();
+        timerWhileOpen << w.game().Timer1.isActive();
         cheat.Text1->setText(QStringLiteral("qxfuel"));
         return int(QDialog::Rejected); // the close box applies nothing
     };
@@ -130,6 +133,7 @@ void TestWindows::cheatWindowIsFreshAndOnlyOkRestartsTimer1()
     QCOMPARE(child<QLineEdit>(w, "lblAmmo")->text(), QStringLiteral("3"));
     QVERIFY(!w.game().Timer1.isActive());
     QCOMPARE(textsAtOpen, (QStringList{QString(), QString()}));
+    QCOMPARE(timerWhileOpen, (QList<bool>{false, false}));
 }
 
 void TestWindows::messageWindowClosesItselfOncePerShowing()

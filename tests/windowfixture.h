@@ -52,6 +52,7 @@ struct WindowFixture
     RecordingSound sound;
     ScriptedModals modals;
     std::function<void(int)> onPause = [](int) {};
+    RandomObjects::DrawSource draws; // none: the clock-seeded draws
     std::unique_ptr<MainWindow> window;
 
     MainWindow &make()
@@ -63,6 +64,7 @@ struct WindowFixture
         seams.sound = &sound;
         seams.modals = &modals;
         seams.sleep = [this](int ms) { onPause(ms); };
+        seams.draws = [this] { return draws ? draws() : RandomObjects::clockSeededDraw(); };
         window = std::make_unique<MainWindow>(seams);
         return *window;
     }

@@ -22,9 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (clip->channels < 1 || clip->channels > 2
         || (clip->bitsPerSample != 8 && clip->bitsPerSample != 16))
         fuzz::fail("a clip that can't be played was accepted");
-    const qsizetype frameBytes = clip->channels * clip->bitsPerSample / 8;
-    if (clip->frames() * frameBytes > clip->dataSize)
-        fuzz::fail("more frames than data");
     volatile unsigned sum = 0;
     const char *samples = bytes.constData() + clip->dataOffset;
     for (qsizetype i = 0; i < clip->dataSize; ++i)

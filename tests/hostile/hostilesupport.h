@@ -33,6 +33,17 @@ namespace glimbo::hostile {
 
 using namespace glimbo::test;
 
+// What stands at a path where a level or a picture is looked for.
+enum class PathKind { File, Folder, Fifo, DanglingLink, Link, Missing };
+// How a program folder's packs are laid out.
+enum class PackSetup { SevenPacks, PakFolder, OnlyPakFolder, FolderIsFile, NoFolder, NoLevels };
+// What choosing a pack's first level does.
+enum class LevelStart { Plays, Nothing, Message, Won };
+// Where a save is made to go.
+enum class SaveTarget { MissingFolder, FolderName, FullDisk, SizeLimit };
+// What is in the way of a pack being installed.
+enum class InstallSetup { ThousandLevels, LevFolder, LevFifo, ReadOnly, PakFolder, FullDisk, FolderIsFile };
+
 // Every row must be over long before a user would think the game hung; the sanitizer build is
 // several times slower than the ordinary one, so the bound leaves room for it.
 constexpr qint64 RowBudgetMs = 5000;
@@ -119,19 +130,11 @@ inline QByteArray noise(int size, quint32 seed)
 // The level the rows start from: the player in cell 1, a wall in cell 2, a trap in cell 288.
 inline QList<QByteArray> levelLines(const QByteArray &border = "pic.bmp")
 {
-    QList<QByteArray> lines;
-    for (int n = 1; n <= Board::Cells; ++n)
-        lines << (n == 1 ? "1" : n == 2 ? "3" : n == 288 ? "13" : "2");
-    lines << border;
-    return lines;
-}
-
-inline QByteArray joined(const QList<QByteArray> &lines, const QByteArray &ending = "\r\n")
-{
-    QByteArray out;
-    for (const QByteArray &l : lines)
-        out += l + ending;
-    return out;
+    QList<int> codes(Board::Cells, 2);
+    codes[0] = 1;
+    codes[1] = 3;
+    codes[287] = 13;
+    return lineList(levelBytes(codes, border));
 }
 
 inline QByteArray utf16WithBom(const QByteArray &latin1)

@@ -127,20 +127,20 @@ void TestHostile::levelFiles()
 
 void TestHostile::levelPaths_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<PathKind>("kind");
     QTest::addColumn<int>("result");
     QTest::addColumn<bool>("won"); // as level 1 of a pack: the end of the pack, or a message
-    QTest::newRow("a folder") << QStringLiteral("folder") << int(LevelLoad::CannotOpen) << false;
-    QTest::newRow("a FIFO") << QStringLiteral("fifo") << int(LevelLoad::CannotOpen) << false;
-    QTest::newRow("a link to nowhere") << QStringLiteral("dangling") << int(LevelLoad::CannotOpen)
+    QTest::newRow("a folder") << PathKind::Folder << int(LevelLoad::CannotOpen) << false;
+    QTest::newRow("a FIFO") << PathKind::Fifo << int(LevelLoad::CannotOpen) << false;
+    QTest::newRow("a link to nowhere") << PathKind::DanglingLink << int(LevelLoad::CannotOpen)
                                        << true;
-    QTest::newRow("a link to a level") << QStringLiteral("link") << int(LevelLoad::Ok) << false;
-    QTest::newRow("missing") << QStringLiteral("missing") << int(LevelLoad::CannotOpen) << true;
+    QTest::newRow("a link to a level") << PathKind::Link << int(LevelLoad::Ok) << false;
+    QTest::newRow("missing") << PathKind::Missing << int(LevelLoad::CannotOpen) << true;
 }
 
 void TestHostile::levelPaths()
 {
-    QFETCH(QString, kind);
+    QFETCH(PathKind, kind);
     QFETCH(int, result);
     QFETCH(bool, won);
     Fixture f;
@@ -148,17 +148,19 @@ void TestHostile::levelPaths()
     f.dir.write(QStringLiteral("real.lev"), joined(levelLines()));
     const QString path = f.dir.file(QStringLiteral("P/Level1.lev"));
     QDir().mkpath(f.dir.file(QStringLiteral("P")));
-    if (kind == QLatin1String("folder"))
-        QVERIFY(QDir().mkpath(path));
-    else if (kind == QLatin1String("fifo"))
-        QVERIFY(makeFifo(path));
-    else if (kind == QLatin1String("dangling"))
+    switch (kind) {
+    case PathKind::Folder: QVERIFY(QDir().mkpath(path)); break;
+    case PathKind::Fifo: QVERIFY(makeFifo(path)); break;
+    case PathKind::DanglingLink:
         QVERIFY(QFile::link(f.dir.file(QStringLiteral("nowhere.lev")), path));
-    else if (kind == QLatin1String("link"))
-        QVERIFY(QFile::link(f.dir.file(QStringLiteral("real.lev")), path));
+        break;
+    case PathKind::Link: QVERIFY(QFile::link(f.dir.file(QStringLiteral("real.lev")), path)); break;
+    case PathKind::File:
+    case PathKind::Missing: break;
+    }
 
     std::optional<FifoRescue> rescue;
-    if (kind == QLatin1String("fifo"))
+    if (kind == PathKind::Fifo)
         rescue.emplace(path);
     QElapsedTimer clock;
     clock.start();
@@ -230,50 +232,57 @@ void TestHostile::packLists()
 
 void TestHostile::packFolders_data()
 {
-    QTest::addColumn<QString>("setup");
+    QTest::addColumn<PackSetup>("setup");
     QTest::addColumn<QStringList>("packs"); // the Game Pack submenu
-    QTest::addColumn<QString>("level1");    // what choosing the first level does
+    QTest::addColumn<LevelStart>("level1"); // what choosing the first level does
 
     QStringList six;
     for (int i = 1; i <= PackMenu::PackEntries; ++i)
         six << QStringLiteral("Pack%1").arg(i);
-    QTest::newRow("seven packs") << QStringLiteral("seven") << six << QStringLiteral("plays");
-    QTest::newRow("a .pak that is a folder") << QStringLiteral("pakfolder")
+    QTest::newRow("seven packs") << PackSetup::SevenPacks << six << LevelStart::Plays;
+    QTest::newRow("a .pak that is a folder") << PackSetup::PakFolder
                                              << QStringList{QStringLiteral("Real")}
-                                             << QStringLiteral("plays");
-    QTest::newRow("only a .pak that is a folder") << QStringLiteral("onlypakfolder")
-                                                  << QStringList{} << QStringLiteral("nothing");
-    QTest::newRow("a pack folder that is a file") << QStringLiteral("folderfile")
+                                             << LevelStart::Plays;
+    QTest::newRow("only a .pak that is a folder") << PackSetup::OnlyPakFolder
+                                                  << QStringList{} << LevelStart::Nothing;
+    QTest::newRow("a pack folder that is a file") << PackSetup::FolderIsFile
                                                   << QStringList{QStringLiteral("P")}
-                                                  << QStringLiteral("message");
-    QTest::newRow("a pack without its folder") << QStringLiteral("nofolder")
+                                                  << LevelStart::Message;
+    QTest::newRow("a pack without its folder") << PackSetup::NoFolder
                                                << QStringList{QStringLiteral("P")}
-                                               << QStringLiteral("message");
-    QTest::newRow("a pack folder without levels") << QStringLiteral("nolevels")
+                                               << LevelStart::Message;
+    QTest::newRow("a pack folder without levels") << PackSetup::NoLevels
                                                   << QStringList{QStringLiteral("P")}
-                                                  << QStringLiteral("won");
+                                                  << LevelStart::Won;
 }
 
 void TestHostile::packFolders()
 {
-    QFETCH(QString, setup);
-    QFETCH(QString, level1);
+    QFETCH(PackSetup, setup);
+    QFETCH(LevelStart, level1);
     Fixture f;
     const QByteArray level = joined(levelLines());
-    if (setup == QLatin1String("seven")) {
+    switch (setup) {
+    case PackSetup::SevenPacks:
         for (int i = 1; i <= 7; ++i)
             f.dir.addPack(QStringLiteral("Pack%1").arg(i), {QStringLiteral("One")}, {level});
-    } else if (setup == QLatin1String("pakfolder") || setup == QLatin1String("onlypakfolder")) {
+        break;
+    case PackSetup::PakFolder:
+        f.dir.addPack(QStringLiteral("Real"), {QStringLiteral("One")}, {level});
+        [[fallthrough]];
+    case PackSetup::OnlyPakFolder:
         QDir().mkpath(f.dir.file(QStringLiteral("Folder.pak")));
         QDir().mkpath(f.dir.file(QStringLiteral("Folder")));
-        if (setup == QLatin1String("pakfolder"))
-            f.dir.addPack(QStringLiteral("Real"), {QStringLiteral("One")}, {level});
-    } else {
+        break;
+    case PackSetup::FolderIsFile:
+    case PackSetup::NoFolder:
+    case PackSetup::NoLevels:
         f.dir.addPack(QStringLiteral("P"), {QStringLiteral("One")}, {});
-        if (setup == QLatin1String("folderfile"))
+        if (setup == PackSetup::FolderIsFile)
             f.dir.write(QStringLiteral("P"), "not a folder");
-        else if (setup == QLatin1String("nolevels"))
+        else if (setup == PackSetup::NoLevels)
             QDir().mkpath(f.dir.file(QStringLiteral("P")));
+        break;
     }
     const QStringList before = contents(f.dir.path());
 
@@ -287,24 +296,29 @@ void TestHostile::packFolders()
 
     // Choosing a level starts from the reset board, which has no wall.
     f.progression.levelEntryClicked(0);
-    if (level1 == QLatin1String("plays")) {
+    switch (level1) {
+    case LevelStart::Plays:
         QCOMPARE(f.board.kindAt(2), TileKind::Wall);
         QCOMPARE(f.state.runningLevel(), 1);
         QCOMPARE(f.state.levelName(), QStringLiteral("One"));
         QVERIFY(f.prompter.messages.isEmpty());
         QVERIFY(f.shown.isEmpty());
-    } else if (level1 == QLatin1String("nothing")) {
+        break;
+    case LevelStart::Nothing:
         QCOMPARE(f.state.runningLevel(), 0);
         QVERIFY(f.prompter.messages.isEmpty());
         QVERIFY(f.shown.isEmpty());
-    } else if (level1 == QLatin1String("message")) {
+        break;
+    case LevelStart::Message:
         QCOMPARE(f.state.runningLevel(), 0);
         QVERIFY(f.shown.isEmpty());
         QCOMPARE(f.prompter.messages.size(), 1);
         QVERIFY(f.prompter.messages[0].contains(describeLevelLoad(LevelLoad::CannotOpen)));
-    } else {
+        break;
+    case LevelStart::Won:
         QCOMPARE(f.shown, QStringList{QStringLiteral("You won!!!")});
         QVERIFY(f.prompter.messages.isEmpty());
+        break;
     }
     QCOMPARE(contents(f.dir.path()), before);
 }

@@ -20,43 +20,43 @@ private slots:
 
 void TestHostileDisk::borderPictures_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<PathKind>("kind");
     QTest::addColumn<QByteArray>("bytes"); // of the file, where it is one
     QTest::addColumn<QSize>("picture");    // what the board shows then; invalid: it fails
 
     const QSize fails;
-    QTest::newRow("a folder") << QStringLiteral("folder") << QByteArray() << fails;
-    QTest::newRow("a FIFO") << QStringLiteral("fifo") << QByteArray() << fails;
+    QTest::newRow("a folder") << PathKind::Folder << QByteArray() << fails;
+    QTest::newRow("a FIFO") << PathKind::Fifo << QByteArray() << fails;
     // libjpeg fills in what is missing: the picture is shown at its size.
     const QByteArray jpeg = pictureBytes("JPEG");
-    QTest::newRow("a truncated JPEG") << QStringLiteral("file") << jpeg.left(jpeg.size() / 2)
+    QTest::newRow("a truncated JPEG") << PathKind::File << jpeg.left(jpeg.size() / 2)
                                       << QSize(64, 48);
-    QTest::newRow("a JPEG cut inside its header") << QStringLiteral("file") << jpeg.left(200)
+    QTest::newRow("a JPEG cut inside its header") << PathKind::File << jpeg.left(200)
                                                   << fails;
-    QTest::newRow("30,000 x 30,000 PNG") << QStringLiteral("file") << hugePng() << fails;
-    QTest::newRow("30,000 x 30,000 JPEG") << QStringLiteral("file") << hugeJpeg() << fails;
-    QTest::newRow("30,000 x 30,000 GIF") << QStringLiteral("file") << hugeGif() << fails;
-    QTest::newRow("30,000 x 30,000 BMP") << QStringLiteral("file") << hugeBmp() << fails;
-    QTest::newRow("30,000 x 30,000 SVG") << QStringLiteral("file") << hugeSvg() << fails;
-    QTest::newRow("a sound clip") << QStringLiteral("file") << waveBytes() << fails;
-    QTest::newRow("a level file") << QStringLiteral("file") << joined(levelLines()) << fails;
-    QTest::newRow("binary") << QStringLiteral("file") << noise(4096, 11) << fails;
-    QTest::newRow("empty") << QStringLiteral("file") << QByteArray() << fails;
+    QTest::newRow("30,000 x 30,000 PNG") << PathKind::File << hugePng() << fails;
+    QTest::newRow("30,000 x 30,000 JPEG") << PathKind::File << hugeJpeg() << fails;
+    QTest::newRow("30,000 x 30,000 GIF") << PathKind::File << hugeGif() << fails;
+    QTest::newRow("30,000 x 30,000 BMP") << PathKind::File << hugeBmp() << fails;
+    QTest::newRow("30,000 x 30,000 SVG") << PathKind::File << hugeSvg() << fails;
+    QTest::newRow("a sound clip") << PathKind::File << waveBytes() << fails;
+    QTest::newRow("a level file") << PathKind::File << joined(levelLines()) << fails;
+    QTest::newRow("binary") << PathKind::File << noise(4096, 11) << fails;
+    QTest::newRow("empty") << PathKind::File << QByteArray() << fails;
     // The content decides, not the name.
-    QTest::newRow("a PNG named .bmp") << QStringLiteral("file") << pictureBytes("PNG")
+    QTest::newRow("a PNG named .bmp") << PathKind::File << pictureBytes("PNG")
                                       << QSize(64, 48);
 }
 
 void TestHostileDisk::borderPictures()
 {
-    QFETCH(QString, kind);
+    QFETCH(PathKind, kind);
     QFETCH(QByteArray, bytes);
     QFETCH(QSize, picture);
     Fixture f;
     const QString path = f.dir.file(QStringLiteral("border.bmp"));
-    if (kind == QLatin1String("folder"))
+    if (kind == PathKind::Folder)
         QVERIFY(QDir().mkpath(path));
-    else if (kind == QLatin1String("fifo"))
+    else if (kind == PathKind::Fifo)
         QVERIFY(makeFifo(path));
     else
         f.dir.write(QStringLiteral("border.bmp"), bytes);
@@ -64,7 +64,7 @@ void TestHostileDisk::borderPictures()
     QImage old(4, 4, QImage::Format_RGB32);
     old.fill(Qt::red);
     std::optional<FifoRescue> rescue;
-    if (kind == QLatin1String("fifo"))
+    if (kind == PathKind::Fifo)
         rescue.emplace(path);
     QElapsedTimer clock;
     clock.start();
@@ -97,7 +97,7 @@ void TestHostileDisk::borderPictures()
     // A header that claims gigabytes does not get them.
     QVERIFY2(peakMemoryMB() - memoryBefore < 200,
              qPrintable(QStringLiteral("%1 MB more").arg(peakMemoryMB() - memoryBefore)));
-    if (kind == QLatin1String("file"))
+    if (kind == PathKind::File)
         QCOMPARE(f.dir.read(QStringLiteral("border.bmp")), bytes);
 }
 
@@ -105,28 +105,28 @@ void TestHostileDisk::borderPictures()
 
 void TestHostileDisk::saves_data()
 {
-    QTest::addColumn<QString>("target");
-    QTest::newRow("into a missing folder") << QStringLiteral("missing");
-    QTest::newRow("onto a folder's name") << QStringLiteral("folder");
-    QTest::newRow("onto a full disk") << QStringLiteral("full");
-    QTest::newRow("past the file size limit") << QStringLiteral("limit");
+    QTest::addColumn<SaveTarget>("target");
+    QTest::newRow("into a missing folder") << SaveTarget::MissingFolder;
+    QTest::newRow("onto a folder's name") << SaveTarget::FolderName;
+    QTest::newRow("onto a full disk") << SaveTarget::FullDisk;
+    QTest::newRow("past the file size limit") << SaveTarget::SizeLimit;
 }
 
 void TestHostileDisk::saves()
 {
-    QFETCH(QString, target);
+    QFETCH(SaveTarget, target);
     Fixture f;
     std::unique_ptr<FullDisk> disk;
     std::unique_ptr<FileSizeLimit> limit;
     QString folder = f.dir.path();
     QString path;
     const QByteArray old = "the level that was there";
-    if (target == QLatin1String("missing")) {
+    if (target == SaveTarget::MissingFolder) {
         path = f.dir.file(QStringLiteral("no/such/folder/a.lev"));
-    } else if (target == QLatin1String("folder")) {
+    } else if (target == SaveTarget::FolderName) {
         path = f.dir.file(QStringLiteral("taken.lev"));
         f.dir.write(QStringLiteral("taken.lev/inside.lev"), old);
-    } else if (target == QLatin1String("full")) {
+    } else if (target == SaveTarget::FullDisk) {
         disk = std::make_unique<FullDisk>();
         if (!disk->mounted())
             QSKIP(qPrintable(QStringLiteral("no small file system can be mounted here (%1); "
@@ -164,9 +164,9 @@ void TestHostileDisk::saves()
 
     // Nothing lost and nothing left behind: no temporary file, no half level.
     QCOMPARE(contents(folder), before);
-    if (target == QLatin1String("folder"))
+    if (target == SaveTarget::FolderName)
         QCOMPARE(f.dir.read(QStringLiteral("taken.lev/inside.lev")), old);
-    else if (target != QLatin1String("missing")) {
+    else if (target != SaveTarget::MissingFolder) {
         QFile kept(path);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), old);
@@ -177,7 +177,7 @@ void TestHostileDisk::saves()
 
 void TestHostileDisk::installs_data()
 {
-    QTest::addColumn<QString>("setup");
+    QTest::addColumn<InstallSetup>("setup");
     QTest::addColumn<QStringList>("after");    // the program folder's contents
     QTest::addColumn<QStringList>("messages"); // a word from each message told
 
@@ -185,74 +185,74 @@ void TestHostileDisk::installs_data()
     for (int k = 1; k <= 1000; ++k)
         thousand << QStringLiteral("P/Level%1.lev").arg(k);
     thousand.sort();
-    QTest::newRow("1,000 level files") << QStringLiteral("thousand") << thousand << QStringList{};
+    QTest::newRow("1,000 level files") << InstallSetup::ThousandLevels << thousand << QStringList{};
     QTest::newRow("a .lev that is a folder")
-        << QStringLiteral("levfolder")
+        << InstallSetup::LevFolder
         << QStringList{"P.pak", "P/", "P/Level1.lev", "P/Level3.lev"} << QStringList{};
     QTest::newRow("a .lev that is a FIFO")
-        << QStringLiteral("levfifo")
+        << InstallSetup::LevFifo
         << QStringList{"P.pak", "P/", "P/Level1.lev", "P/Level3.lev"} << QStringList{};
     // The user says Yes to replacing it; a file without write permission is still kept, by
     // root too.
     QTest::newRow("over a read-only file")
-        << QStringLiteral("readonly")
+        << InstallSetup::ReadOnly
         << QStringList{"P.pak", "P/", "P/Level1.lev", "P/Level2.lev", "P/Level3.lev"}
         << QStringList{"Level2.lev: the file it would replace is read-only"};
     // The levels are copied before the list, whose copy then fails and is told.
     QTest::newRow("a .pak that is a folder")
-        << QStringLiteral("pakfolder")
+        << InstallSetup::PakFolder
         << QStringList{"P/", "P/Level1.lev", "P/Level2.lev", "P/Level3.lev"}
         << QStringList{"there is no such file"};
     // Every copy fails as on a full disk: each is told, and what was installed before stays.
     QTest::newRow("onto a full disk")
-        << QStringLiteral("full")
+        << InstallSetup::FullDisk
         << QStringList{"P.pak", "P/", "P/Level1.lev", "P/Level2.lev", "P/Level3.lev"}
         << QStringList{"Level1.lev", "Level2.lev", "Level3.lev", "P.pak"};
     // The levels have nowhere to go; the list is still installed, as the next step.
     QTest::newRow("the pack folder's name is a file")
-        << QStringLiteral("folderfile") << QStringList{"P", "P.pak"}
+        << InstallSetup::FolderIsFile << QStringList{"P", "P.pak"}
         << QStringList{"Cannot create the folder"};
 }
 
 void TestHostileDisk::installs()
 {
-    QFETCH(QString, setup);
+    QFETCH(InstallSetup, setup);
     QFETCH(QStringList, messages);
     Fixture f;
     ProgramFolder source;
     // Bigger than the file size limit of the full disk row, as the list is.
     const auto levelOf = [](int k) { return QByteArray(200, 'l') + QByteArray::number(k); };
-    const int count = setup == QLatin1String("thousand") ? 1000 : 3;
+    const int count = setup == InstallSetup::ThousandLevels ? 1000 : 3;
     for (int k = 1; k <= count; ++k) {
         const QString name = QStringLiteral("Level%1.lev").arg(k);
-        if (k == 2 && setup == QLatin1String("levfolder"))
+        if (k == 2 && setup == InstallSetup::LevFolder)
             source.write(name + QStringLiteral("/inside.lev"), "not copied");
-        else if (k == 2 && setup == QLatin1String("levfifo"))
+        else if (k == 2 && setup == InstallSetup::LevFifo)
             QVERIFY(makeFifo(source.file(name)));
         else
             source.write(name, levelOf(k));
     }
-    if (setup == QLatin1String("pakfolder"))
+    if (setup == InstallSetup::PakFolder)
         QVERIFY(QDir().mkpath(source.file(QStringLiteral("P.pak"))));
     else
         source.write(QStringLiteral("P.pak"), "One\r\nTwo\r\nThree\r\n");
     std::unique_ptr<ReadOnly> readOnly;
-    if (setup == QLatin1String("readonly")) {
+    if (setup == InstallSetup::ReadOnly) {
         f.dir.write(QStringLiteral("P/Level2.lev"), "kept");
         readOnly = std::make_unique<ReadOnly>(f.dir.file(QStringLiteral("P/Level2.lev")));
-    } else if (setup == QLatin1String("folderfile")) {
+    } else if (setup == InstallSetup::FolderIsFile) {
         f.dir.write(QStringLiteral("P"), "kept");
-    } else if (setup == QLatin1String("full")) {
+    } else if (setup == InstallSetup::FullDisk) {
         for (const QString &name : QStringList{"P.pak", "P/Level1.lev", "P/Level2.lev", "P/Level3.lev"})
             f.dir.write(name, "kept");
     }
     std::unique_ptr<FileSizeLimit> full;
-    if (setup == QLatin1String("full"))
+    if (setup == InstallSetup::FullDisk)
         full = std::make_unique<FileSizeLimit>(10);
     const QStringList sourceBefore = contents(source.path());
 
     std::optional<FifoRescue> rescue;
-    if (setup == QLatin1String("levfifo"))
+    if (setup == InstallSetup::LevFifo)
         rescue.emplace(source.file(QStringLiteral("Level2.lev")));
     QElapsedTimer clock;
     clock.start();
@@ -273,14 +273,14 @@ void TestHostileDisk::installs()
     QTEST(contents(f.dir.path()), "after");
     for (int k = 1; k <= count; ++k) {
         const QString installed = QStringLiteral("P/Level%1.lev").arg(k);
-        const bool kept = (setup == QLatin1String("readonly") && k == 2)
-            || setup == QLatin1String("full");
+        const bool kept = (setup == InstallSetup::ReadOnly && k == 2)
+            || setup == InstallSetup::FullDisk;
         if (QFileInfo(f.dir.file(installed)).isFile())
             QCOMPARE(f.dir.read(installed), kept ? QByteArray("kept") : levelOf(k));
     }
-    if (setup == QLatin1String("full"))
+    if (setup == InstallSetup::FullDisk)
         QCOMPARE(f.dir.read(QStringLiteral("P.pak")), QByteArray("kept"));
-    if (setup == QLatin1String("folderfile"))
+    if (setup == InstallSetup::FolderIsFile)
         QCOMPARE(f.dir.read(QStringLiteral("P")), QByteArray("kept"));
     // The pack it came from is as it was.
     QCOMPARE(contents(source.path()), sourceBefore);

@@ -1,0 +1,209 @@
+// What the window draws of the game: only the cells that changed, a painted cell where the
+// mouse button went down, and each picture of the palette and the status panel as its tile.
+#include "boardview.h"
+#include "game.h"
+#include "palettebutton.h"
+#include "tileart.h"
+#include "windowfixture.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+
+using namespace glimbo;
+using namespace glimbo::test;
+
+namespace {
+
+// Lets every pending paint of the shown window happen.
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+std::array<int, Board::Cells + 1> paintCounts(const BoardView &view)
+{
+    std::array<int, Board::Cells + 1> counts{};
+    for (int n = 1; n <= Board::Cells; ++n)
+        counts[n] = view.cell(n)->paintCount();
+    return counts;
+}
+
+// Whether the widget, from `at` on, shows the tile's picture as the game draws it.
+bool showsTile(QWidget *widget, QPoint at, TileImage image)
+{
+    const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Tiles are drawn on the white of a cell; "no image" is the white alone.
+    QImage tile(32, 32, QImage::Format_RGB32);
+    tile.fill(Qt::white);
+    QPainter painter(&tile);
+    painter.drawPixmap(0, 0, TileArt::pixmap(image, 1.0));
+    painter.end();
+    // The frame around the picture covers its outermost pixels.
+    for (int y = 1; y < 31; ++y) {
+        for (int x = 1; x < 31; ++x) {
+            if (shown.pixel(at.x() + x, at.y() + y) != tile.pixel(x, y))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestBoardView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aChangeRepaintsTheCellsItChangesOnly_data();
+    void aChangeRepaintsTheCellsItChangesOnly();
+    void aDragPaintsTheCellWhereTheButtonWentDown();
+    void paletteButtonsShowTheirTiles_data();
+    void paletteButtonsShowTheirTiles();
+    void statusPanelShowsTheCountersPictures_data();
+    void statusPanelShowsTheCountersPictures();
+};
+
+void TestBoardView::aChangeRepaintsTheCellsItChangesOnly_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("a cell") << QStringLiteral("cell");
+    QTest::newRow("a bullet's tick") << QStringLiteral("bullet");
+    QTest::newRow("a grenade's tick") << QStringLiteral("grenade");
+    // The focus timer's tick moves nothing: it repaints nothing either.
+    QTest::newRow("a tick of Timer1") << QStringLiteral("focus");
+}
+
+void TestBoardView::aChangeRepaintsTheCellsItChangesOnly()
+{
+    QFETCH(QString, what);
+    WindowFixture f;
+    MainWindow &w = f.make();
+    Game &g = w.game();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // Mid-flight, two steps out of the player's cell, so the tick both enters and leaves a cell.
+    if (what == QLatin1String("bullet")) {
+        g.flights().FireBullet(1);
+        g.flights().bulletTick();
+        g.flights().bulletTick();
+    } else if (what == QLatin1String("grenade")) {
+        g.flights().ThrowGrenade(1);
+        g.flights().grenadeTick();
+        g.flights().grenadeTick();
+    }
+    // The timers stay out of it: the tick below is the only one. The focus is where a tick of
+    // Timer1 puts it.
+    g.TimerBullet.stop();
+    g.TimerGrenade.stop();
+    g.focus().stop();
+    g.focus().tick();
+    settle();
+
+    QSignalSpy changes(&g.board(), &Board::cellChanged);
+    const auto before = paintCounts(*w.boardView());
+    if (what == QLatin1String("cell"))
+        g.board().SetCellImage(150, TileImage::Wall);
+    else if (what == QLatin1String("bullet"))
+        g.flights().bulletTick();
+    else if (what == QLatin1String("grenade"))
+        g.flights().grenadeTick();
+    else
+        g.focus().tick();
+    settle();
+
+    QList<int> changed;
+    for (const QList<QVariant> &signal : changes)
+        changed << signal.at(0).toInt();
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    QList<int> repainted;
+    for (int n = 1; n <= Board::Cells; ++n) {
+        if (w.boardView()->cell(n)->paintCount() != before[n])
+            repainted << n;
+    }
+    QCOMPARE(repainted, changed);
+    QCOMPARE(changed.size(), what == QLatin1String("cell") ? 1 : what == QLatin1String("focus") ? 0 : 2);
+}
+
+void TestBoardView::aDragPaintsTheCellWhereTheButtonWentDown()
+{
+    WindowFixture f;
+    MainWindow &w = f.make();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.game().editor().selectTile(TileCode::Wall);
+    BoardCell *from = w.boardView()->cell(40);
+    BoardCell *to = w.boardView()->cell(43);
+    const QPoint over = from->mapFromGlobal(to->mapToGlobal(to->rect().center()));
+    // Down on one cell, moved over others with the button held, up over the last: the mouse
+    // stays with the cell it went down on, and only that cell is painted.
+    QTest::mousePress(from, Qt::LeftButton, {}, from->rect().center());
+    QTest::mouseMove(from, from->mapFromGlobal(w.boardView()->cell(41)->mapToGlobal(QPoint(16, 16))));
+    QTest::mouseMove(from, over);
+    QTest::mouseRelease(from, Qt::LeftButton, {}, over);
+    QCOMPARE(row(w.game().board(), 39, 6), QStringLiteral(".#...."));
+}
+
+void TestBoardView::paletteButtonsShowTheirTiles_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<TileImage>("image");
+    QTest::newRow("Pic1 the player, facing right") << 1 << TileImage::MoveRight;
+    QTest::newRow("Pic2 empty") << 2 << TileImage::None;
+    QTest::newRow("Pic3 wall") << 3 << TileImage::Wall;
+    QTest::newRow("Pic4 ammo") << 4 << TileImage::Ammo;
+    QTest::newRow("Pic5 pistol") << 5 << TileImage::Pistol;
+    QTest::newRow("Pic6 remains") << 6 << TileImage::Remains;
+    QTest::newRow("Pic7 magic") << 7 << TileImage::Magic;
+    QTest::newRow("Pic8 grenade") << 8 << TileImage::Grenade;
+    QTest::newRow("Pic9 blast") << 9 << TileImage::Blast;
+    QTest::newRow("Pic10 health") << 10 << TileImage::Health;
+    QTest::newRow("Pic11 life") << 11 << TileImage::Life;
+    QTest::newRow("Pic12 the editor's door") << 12 << TileImage::PaletteDoor;
+    QTest::newRow("Pic13 trap") << 13 << TileImage::Trap;
+}
+
+void TestBoardView::paletteButtonsShowTheirTiles()
+{
+    QFETCH(int, code);
+    QFETCH(TileImage, image);
+    WindowFixture f;
+    MainWindow &w = f.make();
+    auto *button = child<PaletteButton>(w, QStringLiteral("Pic%1").arg(code));
+    QVERIFY(showsTile(button, {0, 0}, image));
+    // Pic1 follows the facing of the latest arrow key.
+    if (code == 1) {
+        w.game().board().SetFacing(Dir::Up);
+        QVERIFY(showsTile(button, {0, 0}, TileImage::MoveUp));
+    }
+}
+
+void TestBoardView::statusPanelShowsTheCountersPictures_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<TileImage>("image");
+    QTest::newRow("health") << QStringLiteral("Picture5") << TileImage::Health;
+    QTest::newRow("pistol") << QStringLiteral("Picture2") << TileImage::Pistol;
+    QTest::newRow("lives") << QStringLiteral("Picture3") << TileImage::Life;
+    QTest::newRow("grenades") << QStringLiteral("Picture4") << TileImage::Grenade;
+    QTest::newRow("magic") << QStringLiteral("Picture6") << TileImage::Magic;
+}
+
+void TestBoardView::statusPanelShowsTheCountersPictures()
+{
+    QFETCH(QString, picture);
+    QFETCH(TileImage, image);
+    WindowFixture f;
+    MainWindow &w = f.make();
+    // The picture sits inside the label's one-pixel frame.
+    QVERIFY(showsTile(child<QLabel>(w, picture), {1, 1}, image));
+}
+
+QTEST_MAIN(TestBoardView)
+#include "tst_boardview.moc"
