@@ -121,10 +121,12 @@ class Session:
         log = open(os.path.join(self.tmp, "xvfb.log"), "w")
         self.open_logs.append(log)
         # -displayfd: the server takes the first display that is free and reports it, so two
-        # tests started at once can never pick the same number.
+        # tests started at once can never pick the same number. -noreset: by default the
+        # server resets when its last client leaves, and a client that connects meanwhile
+        # fails to open the display; so openbox once did, right after the xdpyinfo below.
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-             "-nolisten", "tcp", "-fbdir", self.fbdir],
+             "-nolisten", "tcp", "-noreset", "-fbdir", self.fbdir],
             pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
             preexec_fn=_die_with_parent)
         os.close(write_end)
