@@ -1,0 +1,42 @@
+#pragma once
+
+// The checker's own wording, shared by its level and pack lines.
+#include "packcheck.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace glimbo::check {
+
+const char *verdictWord(Verdict v);
+
+// A name with its control characters spelled out, so that it prints on one line and a tab
+// shows as one.
+QString quoted(const QString &name);
+
+QString plural(int n, const char *one, const char *many);
+
+// The parts of one line, each with what it means for the level.
+class Line
+{
+public:
+    void add(Verdict v, const QString &text)
+    {
+        m_verdict = std::max(m_verdict, v);
+        m_parts << text;
+    }
+    Verdict verdict() const { return m_verdict; }
+    QString text(const QString &label) const
+    {
+        return label + QStringLiteral(": ") + QLatin1String(verdictWord(m_verdict))
+            + QStringLiteral(": ") + m_parts.join(QStringLiteral("; "));
+    }
+
+private:
+    Verdict m_verdict = Verdict::Ok;
+    QStringList m_parts;
+};
+
+} // namespace glimbo::check
