@@ -95,6 +95,31 @@ QByteArray simpleLevel(int player, int door, const QByteArray &border)
     return levelBytes(codes, border);
 }
 
+QByteArray drawnLevel(const QStringList &rows, QChar fill, const QByteArray &border)
+{
+    QList<int> codes;
+    for (int r = 0; r < Board::Rows; ++r) {
+        const QString row = r < rows.size() ? rows[r] : QString();
+        for (int c = 0; c < Board::Columns; ++c) {
+            switch ((c < row.size() ? row[c] : fill).toLatin1()) {
+            case 'P': codes << 1; break;
+            case '#': codes << 3; break;
+            case 'g': codes << 8; break;
+            case 'D': codes << 12; break;
+            case 't': codes << 13; break;
+            case '_': codes << 0; break; // no tile code at all
+            default: codes << 2; break;
+            }
+        }
+    }
+    return levelBytes(codes, border);
+}
+
+QByteArray goodLevel(const QByteArray &border)
+{
+    return drawnLevel({"", "..P..D"}, QLatin1Char('.'), border);
+}
+
 QList<QByteArray> lineList(const QByteArray &level)
 {
     QList<QByteArray> lines = level.split('\n');

@@ -36,6 +36,13 @@ QStringList rows(const Board &board);
 QByteArray levelBytes(const QList<int> &codes288, const QByteArray &border = {});
 // A level whose player stands in cell `player`, a door at cell `door`, empty elsewhere.
 QByteArray simpleLevel(int player, int door, const QByteArray &border = {});
+// A level drawn from the top-left cell on, a string a row:
+//   P player  . empty  # wall  g grenade  D door  t trap  _ a line that holds no code
+// The rest of each row and the rows below are `fill`.
+QByteArray drawnLevel(const QStringList &rows, QChar fill = QLatin1Char('.'),
+                      const QByteArray &border = {});
+// A level every check passes: the player with a door three steps to the right.
+QByteArray goodLevel(const QByteArray &border = {});
 
 // A level as its 289 lines, so that a test can change one line's text, and back again with
 // any line ending.

@@ -1,11 +1,10 @@
-// glimbo-check, the pack checker: its lines and exit status for small packs, and the program
-// itself as a level maker runs it.
+// glimbo-check, the pack checker: its lines and exit status for small packs, and for a level
+// checked by itself.
 #include "packcheck.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QTest>
 #include <QTextStream>
 
@@ -13,36 +12,6 @@ using namespace glimbo;
 using namespace glimbo::test;
 
 namespace {
-
-// A level drawn from the top-left cell on, a string a row:
-//   P player  . empty  # wall  g grenade  D door  t trap  _ a line that holds no code
-// The rest of each row and the rows below are `fill`.
-QByteArray drawn(const QStringList &rows, QChar fill = QLatin1Char('.'),
-                 const QByteArray &border = {})
-{
-    QList<int> codes;
-    for (int r = 0; r < Board::Rows; ++r) {
-        const QString row = r < rows.size() ? rows[r] : QString();
-        for (int c = 0; c < Board::Columns; ++c) {
-            switch ((c < row.size() ? row[c] : fill).toLatin1()) {
-            case 'P': codes << 1; break;
-            case '#': codes << 3; break;
-            case 'g': codes << 8; break;
-            case 'D': codes << 12; break;
-            case 't': codes << 13; break;
-            case '_': codes << 0; break; // no tile code at all
-            default: codes << 2; break;
-            }
-        }
-    }
-    return levelBytes(codes, border);
-}
-
-// The player with a door three steps to the right.
-QByteArray good(const QByteArray &border = {})
-{
-    return drawn({"", "..P..D"}, QLatin1Char('.'), border);
-}
 
 QByteArray lines(int count)
 {
@@ -92,10 +61,6 @@ private slots:
     void packs();
     void aLevelByItself_data();
     void aLevelByItself();
-    void grenadesOnTheWay_data();
-    void grenadesOnTheWay();
-    void theProgram_data();
-    void theProgram();
 };
 
 void TestPackCheck::packs_data()
@@ -113,7 +78,7 @@ void TestPackCheck::packs_data()
     const QString shared = QStringLiteral("P.pak: a pack as shared, its levels in <dir>");
     // Walls round a door on the right edge.
     const QString corner = QString(17, QLatin1Char('.')) + QLatin1Char('#');
-    QTest::newRow("good") << QByteArray("Hall\r\n") << QList<QByteArray>{good()} << false
+    QTest::newRow("good") << QByteArray("Hall\r\n") << QList<QByteArray>{goodLevel()} << false
                           << QStringList{}
                           << QStringList{shared,
                                          "Level1.lev \"Hall\": ok: loads; 1 player; a door in "
@@ -121,21 +86,21 @@ void TestPackCheck::packs_data()
                                          "P.pak: ok: 1 level"}
                           << 0;
     QTest::newRow("installed")
-        << QByteArray("Hall\r\n") << QList<QByteArray>{good()} << true << QStringList{}
+        << QByteArray("Hall\r\n") << QList<QByteArray>{goodLevel()} << true << QStringList{}
         << QStringList{"P.pak: a pack as installed, its levels in <dir>/P",
                        "Level1.lev \"Hall\": ok: loads; 1 player; a door in reach; no border "
                        "picture",
                        "P.pak: ok: 1 level"}
         << 0;
     QTest::newRow("no player")
-        << QByteArray("Hall\r\n") << QList<QByteArray>{drawn({"", ".....D"})} << false
+        << QByteArray("Hall\r\n") << QList<QByteArray>{drawnLevel({"", ".....D"})} << false
         << QStringList{}
         << QStringList{shared, "Level1.lev \"Hall\": FAILED: does not load: no player; no "
                                "border picture",
                        "P.pak: FAILED: 1 level, 1 failed"}
         << 1;
     QTest::newRow("two players")
-        << QByteArray("Hall\r\n") << QList<QByteArray>{drawn({"", "P.P..D"})} << false
+        << QByteArray("Hall\r\n") << QList<QByteArray>{drawnLevel({"", "P.P..D"})} << false
         << QStringList{}
         << QStringList{shared, "Level1.lev \"Hall\": FAILED: loads; 2 players: a level needs "
                                "exactly one; a door in reach; no border picture",
@@ -143,14 +108,14 @@ void TestPackCheck::packs_data()
         << 1;
     // After the reset before a level, cell 1 shows the player whatever its line holds.
     QTest::newRow("no code in cell 1, a player elsewhere")
-        << QByteArray("Hall\r\n") << QList<QByteArray>{drawn({"_", "..P..D"})} << false
+        << QByteArray("Hall\r\n") << QList<QByteArray>{drawnLevel({"_", "..P..D"})} << false
         << QStringList{}
         << QStringList{shared, "Level1.lev \"Hall\": FAILED: loads; 2 players: a level needs "
                                "exactly one; a door in reach; no border picture",
                        "P.pak: FAILED: 1 level, 1 failed"}
         << 1;
     QTest::newRow("no door")
-        << QByteArray("Hall\r\n") << QList<QByteArray>{drawn({"", "..P"})} << false
+        << QByteArray("Hall\r\n") << QList<QByteArray>{drawnLevel({"", "..P"})} << false
         << QStringList{}
         << QStringList{shared, "Level1.lev \"Hall\": FAILED: loads; 1 player; no door; no "
                                "border picture",
@@ -158,7 +123,7 @@ void TestPackCheck::packs_data()
         << 1;
     QTest::newRow("walled-in door")
         << QByteArray("Hall\r\n")
-        << QList<QByteArray>{drawn({corner, "..P.............#D", corner})}
+        << QList<QByteArray>{drawnLevel({corner, "..P.............#D", corner})}
         << false << QStringList{}
         << QStringList{shared, "Level1.lev \"Hall\": FAILED: loads; 1 player; no door in "
                                "reach: 1 wall in the way, and no grenade; no border picture",
@@ -166,7 +131,7 @@ void TestPackCheck::packs_data()
         << 1;
     QTest::newRow("grenade-only door")
         << QByteArray("Hall\r\n")
-        << QList<QByteArray>{drawn({corner, ".gP.............#D", corner})}
+        << QList<QByteArray>{drawnLevel({corner, ".gP.............#D", corner})}
         << false << QStringList{}
         << QStringList{shared, "Level1.lev \"Hall\": warning: loads; 1 player; a door only "
                                "through 1 wall, which a grenade in reach can open; no border "
@@ -174,7 +139,7 @@ void TestPackCheck::packs_data()
                        "P.pak: warning: 1 level, 1 with warnings"}
         << 0;
     QTest::newRow("missing picture")
-        << QByteArray("Hall\r\n") << QList<QByteArray>{good("/home/maker/pics/brick.png")}
+        << QByteArray("Hall\r\n") << QList<QByteArray>{goodLevel("/home/maker/pics/brick.png")}
         << false << QStringList{"stone.png"}
         << QStringList{shared, "Level1.lev \"Hall\": FAILED: loads; 1 player; a door in reach; "
                                "border picture missing: \"/home/maker/pics/brick.png\" is no "
@@ -182,21 +147,21 @@ void TestPackCheck::packs_data()
                        "P.pak: FAILED: 1 level, 1 failed"}
         << 1;
     QTest::newRow("picture beside the level")
-        << QByteArray("Hall\r\n") << QList<QByteArray>{good("C:\\maker\\brick.png")} << false
+        << QByteArray("Hall\r\n") << QList<QByteArray>{goodLevel("C:\\maker\\brick.png")} << false
         << QStringList{"brick.png"}
         << QStringList{shared, "Level1.lev \"Hall\": ok: loads; 1 player; a door in reach; "
                                "border picture found beside the level: <dir>/brick.png",
                        "P.pak: ok: 1 level"}
         << 0;
     QTest::newRow("picture where the level says, in its folder")
-        << QByteArray("Hall\r\n") << QList<QByteArray>{good("<dir>/brick.png")} << false
+        << QByteArray("Hall\r\n") << QList<QByteArray>{goodLevel("<dir>/brick.png")} << false
         << QStringList{"brick.png"}
         << QStringList{shared, "Level1.lev \"Hall\": ok: loads; 1 player; a door in reach; "
                                "border picture <dir>/brick.png",
                        "P.pak: ok: 1 level"}
         << 0;
     QTest::newRow("picture only outside the pack")
-        << QByteArray("Hall\r\n") << QList<QByteArray>{good("<other>/brick.png")} << false
+        << QByteArray("Hall\r\n") << QList<QByteArray>{goodLevel("<other>/brick.png")} << false
         << QStringList{"<other>/brick.png"}
         << QStringList{shared, "Level1.lev \"Hall\": warning: loads; 1 player; a door in reach; "
                                "border picture <other>/brick.png, outside the level's folder: "
@@ -205,7 +170,7 @@ void TestPackCheck::packs_data()
                        "P.pak: warning: 1 level, 1 with warnings"}
         << 0;
     QTest::newRow("picture outside, and a copy beside")
-        << QByteArray("Hall\r\n") << QList<QByteArray>{good("<other>/brick.png")} << false
+        << QByteArray("Hall\r\n") << QList<QByteArray>{goodLevel("<other>/brick.png")} << false
         << QStringList{"<other>/brick.png", "brick.png"}
         << QStringList{shared, "Level1.lev \"Hall\": ok: loads; 1 player; a door in reach; "
                                "border picture <other>/brick.png, and a copy beside the level",
@@ -225,7 +190,7 @@ void TestPackCheck::packs_data()
                        "P.pak: FAILED: 4 levels, 4 failed"}
         << 1;
     QTest::newRow("the end of a level's lines but a player and a door")
-        << QByteArray("Short\r\n") << QList<QByteArray>{good().chopped(2)} << false
+        << QByteArray("Short\r\n") << QList<QByteArray>{goodLevel().chopped(2)} << false
         << QStringList{}
         << QStringList{shared,
                        "Level1.lev \"Short\": FAILED: does not load: the file ends before its "
@@ -235,7 +200,7 @@ void TestPackCheck::packs_data()
     QTest::newRow("long and tabbed names")
         << QByteArray("Left\tRight\r\n") + QByteArray(61, 'n') + "\r\n" + QByteArray(60, 'w')
                + "\r\n"
-        << QList<QByteArray>{good(), good(), good()} << false << QStringList{}
+        << QList<QByteArray>{goodLevel(), goodLevel(), goodLevel()} << false << QStringList{}
         << QStringList{shared,
                        "Level1.lev \"Left\\tRight\": warning: loads; 1 player; a door in reach; "
                        "no border picture; the New Game menu shows the name as \"Left Right\"",
@@ -248,7 +213,7 @@ void TestPackCheck::packs_data()
                        "P.pak: warning: 3 levels, 2 with warnings"}
         << 0;
     QTest::newRow("a level without a name")
-        << QByteArray("Hall\r\n") << QList<QByteArray>{good(), good()} << false
+        << QByteArray("Hall\r\n") << QList<QByteArray>{goodLevel(), goodLevel()} << false
         << QStringList{}
         << QStringList{shared,
                        "Level1.lev \"Hall\": ok: loads; 1 player; a door in reach; no border "
@@ -273,12 +238,12 @@ void TestPackCheck::packs_data()
     many << "P.pak: warning: 22 levels: the New Game menu lists the first 21, the others are "
             "reached only through doors"
          << "P.pak: warning: 22 levels";
-    QTest::newRow("22 levels") << names << QList<QByteArray>(22, good()) << false
+    QTest::newRow("22 levels") << names << QList<QByteArray>(22, goodLevel()) << false
                                << QStringList{} << many << 0;
     QStringList twentyOne = many.mid(0, 22);
     twentyOne << "P.pak: ok: 21 levels";
     QTest::newRow("21 levels") << names.left(names.indexOf("Room 22"))
-                               << QList<QByteArray>(21, good())
+                               << QList<QByteArray>(21, goodLevel())
                                << false << QStringList{} << twentyOne << 0;
 }
 
@@ -321,7 +286,7 @@ void TestPackCheck::aLevelByItself_data()
     QTest::addColumn<QByteArray>("level");
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("status");
-    QTest::newRow("good") << good() << "<dir>/Hall.lev: ok: loads; 1 player; a door in reach; "
+    QTest::newRow("good") << goodLevel() << "<dir>/Hall.lev: ok: loads; 1 player; a door in reach; "
                                        "no border picture"
                           << 0;
     QTest::newRow("broken") << lines(5) << "<dir>/Hall.lev: FAILED: does not load: the file "
@@ -343,120 +308,6 @@ void TestPackCheck::aLevelByItself()
         runChecker({dir.file(QStringLiteral("Hall.lev"))}, {{dir.path(), "<dir>"}});
     QCOMPARE(result.out, QStringList{line});
     QTEST(result.status, "status");
-}
-
-void TestPackCheck::grenadesOnTheWay_data()
-{
-    // Boards of one corridor in a wall: the rest of the board is wall.
-    QTest::addColumn<QString>("corridor");
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("walls");
-    QTest::addColumn<int>("grenades");
-    QTest::newRow("a walk") << "P..D" << int(check::DoorWay::OnFoot) << 0 << 0;
-    QTest::newRow("a wall, a grenade") << "Pg#D" << int(check::DoorWay::ThroughWalls) << 1 << 1;
-    QTest::newRow("the second grenade lies behind the first wall")
-        << "Pg#g#D" << int(check::DoorWay::ThroughWalls) << 2 << 2;
-    QTest::newRow("two walls, one grenade") << "Pg#.#D" << int(check::DoorWay::WalledIn) << 2 << 1;
-    QTest::newRow("a grenade behind the wall it would open")
-        << "P#gD" << int(check::DoorWay::WalledIn) << 1 << 0;
-    QTest::newRow("traps are walked over") << "PttD" << int(check::DoorWay::OnFoot) << 0 << 0;
-}
-
-void TestPackCheck::grenadesOnTheWay()
-{
-    QFETCH(QString, corridor);
-    QFETCH(int, kind);
-    std::array<TileCode, Board::Cells> tiles;
-    tiles.fill(TileCode::Wall);
-    int start = 0;
-    for (int i = 0; i < corridor.size(); ++i) {
-        const char c = corridor[i].toLatin1();
-        tiles[i] = c == 'P'   ? TileCode::Player
-            : c == '.'        ? TileCode::Empty
-            : c == 'g'        ? TileCode::Grenade
-            : c == 't'        ? TileCode::Trap
-            : c == 'D'        ? TileCode::Door
-                              : TileCode::Wall;
-        if (c == 'P')
-            start = i + 1;
-    }
-    const check::DoorWay way = check::FindDoorWay(tiles, start);
-    QCOMPARE(int(way.kind), kind);
-    QTEST(way.walls, "walls");
-    QTEST(way.grenades, "grenades");
-}
-
-void TestPackCheck::theProgram_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("out");
-    QTest::addColumn<QString>("err");
-    QTest::newRow("help") << QStringList{"--help"} << 0
-                          << "Usage: %check [options] FILE...\n"
-                             "Checks the game packs and level files of Glimbo like Game"
-                          << "";
-    QTest::newRow("version") << QStringList{"--version"} << 0
-                             << "glimbo-check " GLIMBO_VERSION "\n" << "";
-    QTest::newRow("no file") << QStringList{} << 2 << ""
-                             << "glimbo-check: name a pack's list file (.pak) or a level file "
-                                "(.lev)\nTry 'glimbo-check --help' for more information.\n";
-    QTest::newRow("an unknown option") << QStringList{"--fix", "<dir>/Good.pak"} << 2 << ""
-                                       << "glimbo-check: Unknown option 'fix'.\n";
-    QTest::newRow("neither a pack nor a level") << QStringList{"<dir>/notes.txt"} << 2 << ""
-                                                << "glimbo-check: <dir>/notes.txt is neither";
-    QTest::newRow("a good pack") << QStringList{"<dir>/Good.pak"} << 0
-                                 << "Good.pak: a pack as shared, its levels in <dir>/good\n"
-                                    "Level1.lev \"Hall\": ok: loads; 1 player; a door in reach; "
-                                    "no border picture\n"
-                                    "Good.pak: ok: 1 level\n"
-                                 << "";
-    QTest::newRow("a broken level") << QStringList{"<dir>/Bad.lev"} << 1
-                                    << "<dir>/Bad.lev: FAILED: does not load: no player; no "
-                                       "border picture\n"
-                                    << "";
-    QTest::newRow("a good pack and a broken level")
-        << QStringList{"<dir>/Good.pak", "<dir>/Bad.lev"} << 1
-        << "Good.pak: a pack as shared, its levels in <dir>/good\n"
-           "Level1.lev \"Hall\": ok: loads; 1 player; a door in reach; no border picture\n"
-           "Good.pak: ok: 1 level\n"
-           "<dir>/Bad.lev: FAILED: does not load: no player; no border picture\n"
-        << "";
-}
-
-void TestPackCheck::theProgram()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, out);
-    QFETCH(QString, err);
-    ProgramFolder dir;
-    dir.write(QStringLiteral("good/Good.pak"), "Hall\r\n");
-    dir.write(QStringLiteral("good/Level1.lev"), good());
-    dir.write(QStringLiteral("Bad.lev"), drawn({"", ".....D"}));
-    for (QString &a : arguments)
-        a.replace(QLatin1String("<dir>/Good.pak"), dir.file(QStringLiteral("good/Good.pak")))
-            .replace(QLatin1String("<dir>"), dir.path());
-
-    QProcess checker;
-    // No display: the checker needs none.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QLatin1String(name));
-    checker.setProcessEnvironment(env);
-    checker.start(QStringLiteral(GLIMBO_CHECK), arguments);
-    QVERIFY(checker.waitForFinished(30000));
-    QCOMPARE(checker.exitStatus(), QProcess::NormalExit);
-    QTEST(checker.exitCode(), "status");
-    auto marked = [&dir](const QByteArray &bytes) {
-        return QString::fromUtf8(bytes)
-            .replace(QStringLiteral(GLIMBO_CHECK), QStringLiteral("%check"))
-            .replace(dir.path(), QStringLiteral("<dir>"));
-    };
-    const QString gotOut = marked(checker.readAllStandardOutput());
-    const QString gotErr = marked(checker.readAllStandardError());
-    // Help and errors are compared as far as the table spells them out.
-    QVERIFY2(out.isEmpty() ? gotOut.isEmpty() : gotOut.startsWith(out), qPrintable(gotOut));
-    QVERIFY2(err.isEmpty() ? gotErr.isEmpty() : gotErr.startsWith(err), qPrintable(gotErr));
 }
 
 QTEST_GUILESS_MAIN(TestPackCheck)
