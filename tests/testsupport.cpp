@@ -137,6 +137,18 @@ QByteArray joined(const QList<QByteArray> &lines, const QByteArray &ending)
     return out;
 }
 
+QList<int> emptyLevelCodes()
+{
+    QList<int> codes(Board::Cells, 2);
+    codes[0] = 1;
+    return codes;
+}
+
+QList<QByteArray> emptyLevelLines(const QByteArray &border)
+{
+    return lineList(levelBytes(emptyLevelCodes(), border));
+}
+
 RandomObjects::DrawSource drawsFrom(QList<double> values)
 {
     return [values] {

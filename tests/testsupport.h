@@ -44,6 +44,11 @@ QByteArray drawnLevel(const QStringList &rows, QChar fill = QLatin1Char('.'),
 // A level every check passes: the player with a door three steps to the right.
 QByteArray goodLevel(const QByteArray &border = {});
 
+// The empty level's codes: the player in cell 1, the rest empty.
+QList<int> emptyLevelCodes();
+// The empty level as lines.
+QList<QByteArray> emptyLevelLines(const QByteArray &border = {});
+
 // A level as its 289 lines, so that a test can change one line's text, and back again with
 // any line ending.
 QList<QByteArray> lineList(const QByteArray &level);

@@ -1,10 +1,9 @@
+// A level file through the game: what the board shows after a load, and the bytes a save
+// writes.
 #include "board.h"
 #include "levelboard.h"
 #include "levelfile.h"
-#include "linereader.h"
 #include "testsupport.h"
-
-#include <QBuffer>
 
 #include <QDir>
 #include <QFile>
@@ -18,19 +17,6 @@ using namespace glimbo::test;
 namespace {
 
 using Fixture = GameFixture;
-
-QList<int> emptyCodes()
-{
-    QList<int> codes(Board::Cells, 2);
-    codes[0] = 1;
-    return codes;
-}
-
-// The empty level as lines: the player in cell 1.
-QList<QByteArray> levelLines(const QByteArray &border = {})
-{
-    return lineList(levelBytes(emptyCodes(), border));
-}
 
 } // namespace
 
@@ -56,12 +42,6 @@ private slots:
     void paletteDoorIsSavedAsADoor();
     void bulletInFlightIsSavedAsEmpty();
     void failedSaveIsReportedAndLeavesNoFile();
-    void borderLoaderOpensOnlyRegularPictureFiles();
-    void borderPictureIsFoundBesideTheLevelFile_data();
-    void borderPictureIsFoundBesideTheLevelFile();
-    void readerTakesTheFileAlone();
-    void lineReaderCutsLinesAtItsLimit_data();
-    void lineReaderCutsLinesAtItsLimit();
 };
 
 void TestLevelFile::savedFreshBoardIsTheFormatByteForByte()
@@ -73,12 +53,12 @@ void TestLevelFile::savedFreshBoardIsTheFormatByteForByte()
     QVERIFY(bytes.startsWith("1\r\n2\r\n2\r\n"));
     QVERIFY(bytes.endsWith("2\r\n\r\n"));
     QCOMPARE(bytes.count("\r\n"), 289);
-    QCOMPARE(bytes, levelBytes(emptyCodes()));
+    QCOMPARE(bytes, levelBytes(emptyLevelCodes()));
 }
 
 void TestLevelFile::saveLoadSaveGivesTheSameBytes()
 {
-    QList<int> codes = emptyCodes();
+    QList<int> codes = emptyLevelCodes();
     for (int n = 2; n <= Board::Cells; ++n)
         codes[n - 1] = 2 + n % 12; // every code but the player's
     codes[0] = 12; // a door in a corner
@@ -116,7 +96,7 @@ void TestLevelFile::lineTexts()
     QFETCH(char, cell);
     Fixture f;
     f.board.SetCellImage(5, TileImage::Life); // what the cell showed before the load
-    QList<QByteArray> lines = levelLines();
+    QList<QByteArray> lines = emptyLevelLines();
     lines[4] = line;
     QCOMPARE(f.load(joined(lines)), LevelLoad::Ok);
     QCOMPARE(row(f.board, 5, 1), QString(QLatin1Char(cell)));
@@ -127,7 +107,7 @@ void TestLevelFile::lineEndings_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("border");
-    QList<QByteArray> lines = levelLines("pic.bmp");
+    QList<QByteArray> lines = emptyLevelLines("pic.bmp");
     lines[1] = "3";
     QTest::newRow("CR LF") << joined(lines) << int(LevelLoad::Ok) << QStringLiteral("pic.bmp");
     QTest::newRow("CR only") << joined(lines, "\r") << int(LevelLoad::Ok) << QStringLiteral("pic.bmp");
@@ -204,7 +184,7 @@ void TestLevelFile::failurePoints_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("cells"); // cells 1..4 and 288 after the load
     QTest::addColumn<QString>("border");
-    QList<QByteArray> lines = levelLines("new.bmp");
+    QList<QByteArray> lines = emptyLevelLines("new.bmp");
     lines[1] = "3";
     lines[287] = "13";
     QTest::newRow("ends before the last cell")
@@ -297,7 +277,7 @@ void TestLevelFile::bulletInFlightIsSavedAsEmpty()
     Fixture f;
     f.state.ResetGame();
     f.board.SetCellImage(2, BulletPic(Dir::Right));
-    QCOMPARE(f.level.levelBytes(), levelBytes(emptyCodes()));
+    QCOMPARE(f.level.levelBytes(), levelBytes(emptyLevelCodes()));
 }
 
 void TestLevelFile::failedSaveIsReportedAndLeavesNoFile()
@@ -312,132 +292,6 @@ void TestLevelFile::failedSaveIsReportedAndLeavesNoFile()
     QDir().mkpath(dir.file(QStringLiteral("taken.lev")));
     QVERIFY(!SaveLevelFile(dir.file(QStringLiteral("taken.lev")), f.level.levelBytes(), &error));
     QVERIFY(QFileInfo(dir.file(QStringLiteral("taken.lev"))).isDir());
-}
-
-void TestLevelFile::borderLoaderOpensOnlyRegularPictureFiles()
-{
-    ProgramFolder dir;
-    dir.write(QStringLiteral("notes.bmp"), "this is not a picture");
-    QDir().mkpath(dir.file(QStringLiteral("folder.bmp")));
-    QImage picture;
-    QVERIFY(LoadBorderPicture(QString(), picture));
-    QVERIFY(picture.isNull());
-    QVERIFY(!LoadBorderPicture(dir.file(QStringLiteral("notes.bmp")), picture));
-    QVERIFY(!LoadBorderPicture(dir.file(QStringLiteral("folder.bmp")), picture));
-    QVERIFY(!LoadBorderPicture(dir.file(QStringLiteral("none.bmp")), picture));
-}
-
-void TestLevelFile::borderPictureIsFoundBesideTheLevelFile_data()
-{
-    // %elsewhere is a folder that holds pictures of the same names as the level's folder;
-    // what the board shows tells which was read: "beside" the level (8 x 6), "elsewhere"
-    // (5 x 5), or nothing new ("old", 4 x 4).
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("the maker's path") << QStringLiteral("/home/maker/pics/brick.png") << "beside";
-    QTest::newRow("a Windows path") << QStringLiteral("C:\\Users\\maker\\brick.png") << "beside";
-    QTest::newRow("both separators") << QStringLiteral("C:\\pics/old\\brick.png") << "beside";
-    QTest::newRow("the name alone") << QStringLiteral("brick.png") << "beside";
-    QTest::newRow("a path that works is kept") << QStringLiteral("%elsewhere/brick.png")
-                                               << "elsewhere";
-    QTest::newRow("a path to no picture") << QStringLiteral("%elsewhere/notes.png") << "beside";
-    QTest::newRow("nothing of that name beside")
-        << QStringLiteral("/home/maker/pics/stone.png") << "old";
-    QTest::newRow("a folder of that name beside") << QStringLiteral("/home/maker/sub") << "old";
-    QTest::newRow("a path ending in a separator") << QStringLiteral("/home/maker/pics/") << "old";
-    QTest::newRow("the name in another case") << QStringLiteral("/home/maker/BRICK.PNG") << "old";
-}
-
-void TestLevelFile::borderPictureIsFoundBesideTheLevelFile()
-{
-    QFETCH(QString, stored);
-    QFETCH(QString, shown);
-    ProgramFolder pack, elsewhere;
-    QImage beside(8, 6, QImage::Format_RGB32), other(5, 5, QImage::Format_RGB32);
-    beside.fill(Qt::blue);
-    other.fill(Qt::green);
-    QVERIFY(beside.save(pack.file(QStringLiteral("brick.png")), "PNG"));
-    QVERIFY(beside.save(pack.file(QStringLiteral("notes.png")), "PNG"));
-    QDir().mkpath(pack.file(QStringLiteral("sub")));
-    QVERIFY(other.save(elsewhere.file(QStringLiteral("brick.png")), "PNG"));
-    elsewhere.write(QStringLiteral("notes.png"), "not a picture");
-    stored.replace(QStringLiteral("%elsewhere"), elsewhere.path());
-    const QByteArray bytes = simpleLevel(20, 18, stored.toLocal8Bit());
-    pack.write(QStringLiteral("Level1.lev"), bytes);
-
-    Fixture f;
-    QImage old(4, 4, QImage::Format_RGB32);
-    old.fill(Qt::red);
-    f.board.setBorderPicture(old);
-    QCOMPARE(f.progression.loadLevel(pack.file(QStringLiteral("Level1.lev"))), LevelLoad::Ok);
-    const QSize size = f.board.borderPicture().size();
-    QCOMPARE(size == QSize(8, 6) ? "beside" : size == QSize(5, 5) ? "elsewhere"
-             : size == QSize(4, 4)                                ? "old"
-                                                                  : "something else",
-             shown);
-    // The level keeps the path as its file spells it.
-    QCOMPARE(f.board.borderPath(), stored);
-    QCOMPARE(f.level.levelBytes(), bytes);
-}
-
-void TestLevelFile::readerTakesTheFileAlone()
-{
-    // Read with no board around it: the codes by line, how far the file goes, the border line
-    // as it is spelled.
-    QList<QByteArray> lines = levelLines("C:\\pics\\wood.bmp");
-    lines[4] = "13";
-    lines[5] = "01";
-    QBuffer device;
-    device.setData(joined(lines));
-    QVERIFY(device.open(QIODevice::ReadOnly));
-    const LevelRead read = ReadLevel(device);
-    QCOMPARE(read.cellLines, Board::Cells);
-    QCOMPARE(read.codes[0], TileCode::Player);
-    QCOMPARE(read.codes[1], TileCode::Empty);
-    QCOMPARE(read.codes[4], TileCode::Trap);
-    QCOMPARE(read.codes[5], TileCode::None);
-    QVERIFY(read.borderLine);
-    QCOMPARE(*read.borderLine, QByteArray("C:\\pics\\wood.bmp"));
-
-    QBuffer shortFile;
-    shortFile.setData(joined(lines.mid(0, 10)));
-    QVERIFY(shortFile.open(QIODevice::ReadOnly));
-    const LevelRead cut = ReadLevel(shortFile);
-    QCOMPARE(cut.cellLines, 10);
-    QCOMPARE(cut.codes[10], TileCode::None);
-    QVERIFY(!cut.borderLine);
-}
-
-void TestLevelFile::lineReaderCutsLinesAtItsLimit_data()
-{
-    QTest::addColumn<QByteArray>("ending");
-    QTest::newRow("CR LF") << QByteArray("\r\n");
-    QTest::newRow("CR") << QByteArray("\r");
-    QTest::newRow("LF") << QByteArray("\n");
-}
-
-void TestLevelFile::lineReaderCutsLinesAtItsLimit()
-{
-    QFETCH(QByteArray, ending);
-    // A line of a megabyte, far past the limit and past the reader's own 64 KB reads, between
-    // two short ones: it comes back cut at the limit and flagged, and the next line is whole.
-    const QByteArray huge(1 << 20, 'x');
-    QBuffer device;
-    device.setData("first" + ending + huge + ending + "third" + ending);
-    QVERIFY(device.open(QIODevice::ReadOnly));
-    LineReader reader(device, 100);
-    QByteArray line;
-    bool overlong = true;
-    QVERIFY(reader.next(line, &overlong));
-    QCOMPARE(line, QByteArray("first"));
-    QVERIFY(!overlong);
-    QVERIFY(reader.next(line, &overlong));
-    QCOMPARE(line, huge.left(100));
-    QVERIFY(overlong);
-    QVERIFY(reader.next(line, &overlong));
-    QCOMPARE(line, QByteArray("third"));
-    QVERIFY(!overlong);
-    QVERIFY(!reader.next(line));
 }
 
 QTEST_GUILESS_MAIN(TestLevelFile)

@@ -1,0 +1,155 @@
+// The level file read with no game around it, the line reader under it, and where the
+// border picture a level names is found.
+#include "board.h"
+#include "levelfile.h"
+#include "linereader.h"
+#include "testsupport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QTest>
+
+using namespace glimbo;
+using namespace glimbo::test;
+
+class TestLevelRead : public QObject
+{
+    Q_OBJECT
+private slots:
+    void borderLoaderOpensOnlyRegularPictureFiles();
+    void borderPictureIsFoundBesideTheLevelFile_data();
+    void borderPictureIsFoundBesideTheLevelFile();
+    void readerTakesTheFileAlone();
+    void lineReaderCutsLinesAtItsLimit_data();
+    void lineReaderCutsLinesAtItsLimit();
+};
+
+void TestLevelRead::borderLoaderOpensOnlyRegularPictureFiles()
+{
+    ProgramFolder dir;
+    dir.write(QStringLiteral("notes.bmp"), "this is not a picture");
+    QDir().mkpath(dir.file(QStringLiteral("folder.bmp")));
+    QImage picture;
+    QVERIFY(LoadBorderPicture(QString(), picture));
+    QVERIFY(picture.isNull());
+    QVERIFY(!LoadBorderPicture(dir.file(QStringLiteral("notes.bmp")), picture));
+    QVERIFY(!LoadBorderPicture(dir.file(QStringLiteral("folder.bmp")), picture));
+    QVERIFY(!LoadBorderPicture(dir.file(QStringLiteral("none.bmp")), picture));
+}
+
+void TestLevelRead::borderPictureIsFoundBesideTheLevelFile_data()
+{
+    // %elsewhere is a folder that holds pictures of the same names as the level's folder;
+    // what the board shows tells which was read: "beside" the level (8 x 6), "elsewhere"
+    // (5 x 5), or nothing new ("old", 4 x 4).
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the maker's path") << QStringLiteral("/home/maker/pics/brick.png") << "beside";
+    QTest::newRow("a Windows path") << QStringLiteral("C:\\Users\\maker\\brick.png") << "beside";
+    QTest::newRow("both separators") << QStringLiteral("C:\\pics/old\\brick.png") << "beside";
+    QTest::newRow("the name alone") << QStringLiteral("brick.png") << "beside";
+    QTest::newRow("a path that works is kept") << QStringLiteral("%elsewhere/brick.png")
+                                               << "elsewhere";
+    QTest::newRow("a path to no picture") << QStringLiteral("%elsewhere/notes.png") << "beside";
+    QTest::newRow("nothing of that name beside")
+        << QStringLiteral("/home/maker/pics/stone.png") << "old";
+    QTest::newRow("a folder of that name beside") << QStringLiteral("/home/maker/sub") << "old";
+    QTest::newRow("a path ending in a separator") << QStringLiteral("/home/maker/pics/") << "old";
+    QTest::newRow("the name in another case") << QStringLiteral("/home/maker/BRICK.PNG") << "old";
+}
+
+void TestLevelRead::borderPictureIsFoundBesideTheLevelFile()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    ProgramFolder pack, elsewhere;
+    QImage beside(8, 6, QImage::Format_RGB32), other(5, 5, QImage::Format_RGB32);
+    beside.fill(Qt::blue);
+    other.fill(Qt::green);
+    QVERIFY(beside.save(pack.file(QStringLiteral("brick.png")), "PNG"));
+    QVERIFY(beside.save(pack.file(QStringLiteral("notes.png")), "PNG"));
+    QDir().mkpath(pack.file(QStringLiteral("sub")));
+    QVERIFY(other.save(elsewhere.file(QStringLiteral("brick.png")), "PNG"));
+    elsewhere.write(QStringLiteral("notes.png"), "not a picture");
+    stored.replace(QStringLiteral("%elsewhere"), elsewhere.path());
+    const QByteArray bytes = simpleLevel(20, 18, stored.toLocal8Bit());
+    pack.write(QStringLiteral("Level1.lev"), bytes);
+
+    GameFixture f;
+    QImage old(4, 4, QImage::Format_RGB32);
+    old.fill(Qt::red);
+    f.board.setBorderPicture(old);
+    QCOMPARE(f.progression.loadLevel(pack.file(QStringLiteral("Level1.lev"))), LevelLoad::Ok);
+    const QSize size = f.board.borderPicture().size();
+    QCOMPARE(size == QSize(8, 6) ? "beside" : size == QSize(5, 5) ? "elsewhere"
+             : size == QSize(4, 4)                                ? "old"
+                                                                  : "something else",
+             shown);
+    // The level keeps the path as its file spells it.
+    QCOMPARE(f.board.borderPath(), stored);
+    QCOMPARE(f.level.levelBytes(), bytes);
+}
+
+void TestLevelRead::readerTakesTheFileAlone()
+{
+    // Read with no board around it: the codes by line, how far the file goes, the border line
+    // as it is spelled.
+    QList<QByteArray> lines = emptyLevelLines("C:\\pics\\wood.bmp");
+    lines[4] = "13";
+    lines[5] = "01";
+    QBuffer device;
+    device.setData(joined(lines));
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    const LevelRead read = ReadLevel(device);
+    QCOMPARE(read.cellLines, Board::Cells);
+    QCOMPARE(read.codes[0], TileCode::Player);
+    QCOMPARE(read.codes[1], TileCode::Empty);
+    QCOMPARE(read.codes[4], TileCode::Trap);
+    QCOMPARE(read.codes[5], TileCode::None);
+    QVERIFY(read.borderLine);
+    QCOMPARE(*read.borderLine, QByteArray("C:\\pics\\wood.bmp"));
+
+    QBuffer shortFile;
+    shortFile.setData(joined(lines.mid(0, 10)));
+    QVERIFY(shortFile.open(QIODevice::ReadOnly));
+    const LevelRead cut = ReadLevel(shortFile);
+    QCOMPARE(cut.cellLines, 10);
+    QCOMPARE(cut.codes[10], TileCode::None);
+    QVERIFY(!cut.borderLine);
+}
+
+void TestLevelRead::lineReaderCutsLinesAtItsLimit_data()
+{
+    QTest::addColumn<QByteArray>("ending");
+    QTest::newRow("CR LF") << QByteArray("\r\n");
+    QTest::newRow("CR") << QByteArray("\r");
+    QTest::newRow("LF") << QByteArray("\n");
+}
+
+void TestLevelRead::lineReaderCutsLinesAtItsLimit()
+{
+    QFETCH(QByteArray, ending);
+    // A line of a megabyte, far past the limit and past the reader's own 64 KB reads, between
+    // two short ones: it comes back cut at the limit and flagged, and the next line is whole.
+    const QByteArray huge(1 << 20, 'x');
+    QBuffer device;
+    device.setData("first" + ending + huge + ending + "third" + ending);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    LineReader reader(device, 100);
+    QByteArray line;
+    bool overlong = true;
+    QVERIFY(reader.next(line, &overlong));
+    QCOMPARE(line, QByteArray("first"));
+    QVERIFY(!overlong);
+    QVERIFY(reader.next(line, &overlong));
+    QCOMPARE(line, huge.left(100));
+    QVERIFY(overlong);
+    QVERIFY(reader.next(line, &overlong));
+    QCOMPARE(line, QByteArray("third"));
+    QVERIFY(!overlong);
+    QVERIFY(!reader.next(line));
+}
+
+QTEST_GUILESS_MAIN(TestLevelRead)
+#include "tst_levelread.moc"
