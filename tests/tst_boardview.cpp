@@ -1,8 +1,10 @@
 // What the window draws of the game: only the cells that changed, a painted cell where the
-// mouse button went down, and each picture of the palette and the status panel as its tile.
+// mouse button went down, a blast before the pause that holds it, and each picture of the
+// palette and the status panel as its tile, with its name, the palette marking the one picked.
 #include "boardview.h"
 #include "game.h"
 #include "palettebutton.h"
+#include "pressbutton.h"
 #include "tileart.h"
 #include "windowfixture.h"
 
@@ -67,6 +69,9 @@ private slots:
     void paletteButtonsShowTheirTiles();
     void statusPanelShowsTheCountersPictures_data();
     void statusPanelShowsTheCountersPictures();
+    void paletteShowsTheSelectedPicture();
+    void picturesNameTheirTilesInTooltips();
+    void blastIsPaintedBeforeThePause();
 };
 
 void TestBoardView::aChangeRepaintsTheCellsItChangesOnly_data()
@@ -203,6 +208,57 @@ void TestBoardView::statusPanelShowsTheCountersPictures()
     MainWindow &w = f.make();
     // The picture sits inside the label's one-pixel frame.
     QVERIFY(showsTile(child<QLabel>(w, picture), {1, 1}, image));
+}
+
+void TestBoardView::paletteShowsTheSelectedPicture()
+{
+    WindowFixture f;
+    MainWindow &w = f.make();
+    QTest::mouseClick(child<PaletteButton>(w, "Pic5"), Qt::LeftButton);
+    QCOMPARE(w.game().editor().selectedTile(), TileCode::Pistol);
+    for (int i = 1; i <= 13; ++i)
+        QCOMPARE(child<PaletteButton>(w, QStringLiteral("Pic%1").arg(i))->isSelected(), i == 5);
+    // Painting works in game mode too, on the press.
+    QTest::mousePress(w.boardView()->cell(50), Qt::RightButton);
+    QCOMPARE(w.game().board().CellImage(50), TileImage::Pistol);
+    QTest::mousePress(child<PressButton>(w, "Command4"), Qt::LeftButton); // New selects the wall
+    QVERIFY(child<PaletteButton>(w, "Pic3")->isSelected() && !child<PaletteButton>(w, "Pic5")->isSelected());
+}
+
+void TestBoardView::picturesNameTheirTilesInTooltips()
+{
+    WindowFixture f;
+    MainWindow &w = f.make();
+    const QStringList palette{"Player", "Empty",  "Wall",   "Ammo", "Pistol", "Remains", "Magic",
+                              "Grenade", "Blast", "Health", "Life", "Door",   "Trap"};
+    for (int i = 1; i <= 13; ++i)
+        QCOMPARE(child<PaletteButton>(w, QStringLiteral("Pic%1").arg(i))->toolTip(),
+                 palette[i - 1]);
+    const std::pair<const char *, const char *> status[] = {
+        {"Picture5", "Health"}, {"Picture2", "Pistol"}, {"Picture3", "Life"},
+        {"Picture4", "Grenade"}, {"Picture6", "Magic"}};
+    for (const auto &[picture, name] : status)
+        QCOMPARE(child<QLabel>(w, picture)->toolTip(), QString::fromLatin1(name));
+}
+
+void TestBoardView::blastIsPaintedBeforeThePause()
+{
+    WindowFixture f;
+    MainWindow &w = f.make();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    w.game().board().SetCellImage(3, TileImage::Ammo);
+    QCoreApplication::processEvents();
+    int paintsBefore = -1, paintsAtPause = -1;
+    f.onPause = [&](int) { paintsAtPause = w.boardView()->cell(3)->paintCount(); };
+    paintsBefore = w.boardView()->cell(3)->paintCount();
+    w.game().flights().FireBullet(1);
+    w.game().flights().bulletTick();
+    w.game().flights().bulletTick();
+    QCOMPARE(w.game().board().CellImage(3), BulletPic(Dir::Right));
+    QVERIFY(paintsAtPause > paintsBefore);
+    w.game().TimerBullet.stop();
 }
 
 QTEST_MAIN(TestBoardView)

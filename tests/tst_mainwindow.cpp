@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -33,15 +32,12 @@ private slots:
     void fontsAreTheLiberationFaces();
     void buttonsActOnAnyMousePressAndNotFromTheKeyboard();
     void editModeWarnsOnEverySwitch();
-    void paletteShowsTheSelectedPicture();
-    void picturesNameTheirTilesInTooltips();
     void newGameMenuOpensAtTheButtonAndStartsALevel();
     void namesAreShownAsPlainText();
     void menuShowsOddNamesTidily_data();
     void menuShowsOddNamesTidily();
     void keysOnACellMoveThePlayer();
     void focusTimerTakesTheFocusBackButLeavesTheBorderField();
-    void blastIsPaintedBeforeThePause();
 };
 
 void TestMainWindow::startUpState()
@@ -247,37 +243,6 @@ void TestMainWindow::editModeWarnsOnEverySwitch()
     QCOMPARE(f.prompter.messages.size(), 2);
 }
 
-void TestMainWindow::paletteShowsTheSelectedPicture()
-{
-    WindowFixture f;
-    MainWindow &w = f.make();
-    QTest::mouseClick(child<PaletteButton>(w, "Pic5"), Qt::LeftButton);
-    QCOMPARE(w.game().editor().selectedTile(), TileCode::Pistol);
-    for (int i = 1; i <= 13; ++i)
-        QCOMPARE(child<PaletteButton>(w, QStringLiteral("Pic%1").arg(i))->isSelected(), i == 5);
-    // Painting works in game mode too, on the press.
-    QTest::mousePress(w.boardView()->cell(50), Qt::RightButton);
-    QCOMPARE(w.game().board().CellImage(50), TileImage::Pistol);
-    QTest::mousePress(child<PressButton>(w, "Command4"), Qt::LeftButton); // New selects the wall
-    QVERIFY(child<PaletteButton>(w, "Pic3")->isSelected() && !child<PaletteButton>(w, "Pic5")->isSelected());
-}
-
-void TestMainWindow::picturesNameTheirTilesInTooltips()
-{
-    WindowFixture f;
-    MainWindow &w = f.make();
-    const QStringList palette{"Player", "Empty",  "Wall",   "Ammo", "Pistol", "Remains", "Magic",
-                              "Grenade", "Blast", "Health", "Life", "Door",   "Trap"};
-    for (int i = 1; i <= 13; ++i)
-        QCOMPARE(child<PaletteButton>(w, QStringLiteral("Pic%1").arg(i))->toolTip(),
-                 palette[i - 1]);
-    const std::pair<const char *, const char *> status[] = {
-        {"Picture5", "Health"}, {"Picture2", "Pistol"}, {"Picture3", "Life"},
-        {"Picture4", "Grenade"}, {"Picture6", "Magic"}};
-    for (const auto &[picture, name] : status)
-        QCOMPARE(child<QLabel>(w, picture)->toolTip(), QString::fromLatin1(name));
-}
-
 void TestMainWindow::newGameMenuOpensAtTheButtonAndStartsALevel()
 {
     WindowFixture f;
@@ -385,26 +350,6 @@ void TestMainWindow::focusTimerTakesTheFocusBackButLeavesTheBorderField()
     w.game().focus().tick();
     QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(w, "Text1"));
     QCOMPARE(w.game().board().borderPath(), QStringLiteral("/x"));
-}
-
-void TestMainWindow::blastIsPaintedBeforeThePause()
-{
-    WindowFixture f;
-    MainWindow &w = f.make();
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCoreApplication::processEvents();
-    w.game().board().SetCellImage(3, TileImage::Ammo);
-    QCoreApplication::processEvents();
-    int paintsBefore = -1, paintsAtPause = -1;
-    f.onPause = [&](int) { paintsAtPause = w.boardView()->cell(3)->paintCount(); };
-    paintsBefore = w.boardView()->cell(3)->paintCount();
-    w.game().flights().FireBullet(1);
-    w.game().flights().bulletTick();
-    w.game().flights().bulletTick();
-    QCOMPARE(w.game().board().CellImage(3), BulletPic(Dir::Right));
-    QVERIFY(paintsAtPause > paintsBefore);
-    w.game().TimerBullet.stop();
 }
 
 QTEST_MAIN(TestMainWindow)
