@@ -15,57 +15,20 @@ import pathlib
 import subprocess
 import sys
 
+# The rules and the weapon search are modules beside this script, wherever it is run from.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+
+from levelrules import COLUMNS, DOOR, LEGEND, ROWS, TRAP, WALK_MAX, outcome  # noqa: E402
+# The search's own steps too: the pack's tests drive them through this script.
+from weapons import (holds_weapon, press, replay, start_state, weapon_route,  # noqa: E402
+                     weapon_verdict)
+
 PACK_NAME = "Glimbo Trail"
-COLUMNS = 18
-ROWS = 16
-
-LEGEND = {
-    "P": 1,   # player
-    ".": 2,   # empty
-    "#": 3,   # wall
-    "a": 4,   # ammo
-    "p": 5,   # pistol
-    "r": 6,   # remains (decoration)
-    "m": 7,   # magic
-    "g": 8,   # grenade
-    "x": 9,   # blast mark (decoration)
-    "h": 10,  # health
-    "l": 11,  # life
-    "D": 12,  # door
-    "t": 13,  # trap
-}
-
-TRAP_DAMAGE = 30
-HEALTH_BONUS = 10
-MAX_HEALTH = 100
-START_LIVES = 3
 
 # The game reads the pack list and level names as plain text lines; '&' would turn into a
 # keyboard accelerator in the level menu. The label above the board shows this many whole: 29
 # capital Ws in its Liberation Sans of 21 pixels take 575 of its 577 pixels.
 NAME_MAX = 29
-
-# A level is a few rooms, not a trek: past this many steps to the door, walking stops being play.
-WALK_MAX = 80
-
-# Where a level lays out a weapon, the way that uses it has to be worth the trouble: fewer
-# traps than the kindest walk, or at as many traps at most this share of its steps.
-WEAPON_SHARE = 0.75
-
-LEFT, RIGHT, UP, DOWN = range(4)
-KEYS = ("Left", "Right", "Up", "Down")
-
-
-def step(cell, direction):
-    """The cell one step away in direction, or None past the board's edge."""
-    row, col = divmod(cell, COLUMNS)
-    if direction == LEFT:
-        return cell - 1 if col > 0 else None
-    if direction == RIGHT:
-        return cell + 1 if col < COLUMNS - 1 else None
-    if direction == UP:
-        return cell - COLUMNS if row > 0 else None
-    return cell + COLUMNS if row < ROWS - 1 else None
 
 
 def neighbours(cell):
@@ -112,202 +75,9 @@ def cheapest_walk(codes, start):
     return None
 
 
-def outcome(stepped_on):
-    """Health and lives left after stepping on the tile codes in turn; None if they kill."""
-    health, lives = MAX_HEALTH, START_LIVES
-    for code in stepped_on:
-        if code == LEGEND["h"]:
-            health = min(MAX_HEALTH, health + HEALTH_BONUS)
-        elif code == LEGEND["l"]:
-            lives += 1
-        elif code == LEGEND["t"]:
-            health -= TRAP_DAMAGE
-            if health <= 0:
-                lives -= 1
-                health = MAX_HEALTH
-                if lives <= 0:
-                    return None
-    return health, lives
-
-
 def walk_outcome(codes, walk):
     """Health and lives left after the walk, with the pick-ups lying on it; None if it kills."""
     return outcome(codes[cell] for cell in walk[1:-1])
-
-
-EMPTY, WALL, DOOR, TRAP = LEGEND["."], LEGEND["#"], LEGEND["D"], LEGEND["t"]
-SHOOT, THROW = "Ctrl", "Shift"
-
-# The cell one step away, by cell and direction; None past the board's edge.
-STEPS = [tuple(step(cell, d) for d in range(4)) for cell in range(COLUMNS * ROWS)]
-
-
-def start_state(codes, start):
-    """(cell, facing, board, pistol, ammo, grenades) at the level's start. The figure's own
-    cell counts as empty on the board; facing is None while it holds nothing to fire."""
-    board = bytes(EMPTY if i == start else code for i, code in enumerate(codes))
-    return (start, None, board, False, 0, 0)
-
-
-def press(state, key):
-    """What one key does to a state, as the game plays it: (next state, what the figure stepped
-    on), or None when the key changes nothing. Stepping into a door gives (None, DOOR).
-
-    The figure shoots and throws the way it last stepped (a key refused by a wall does not turn
-    it, so such keys are never pressed here). A bullet clears every cell up to the next wall or
-    door; a grenade flies over empty cells and blows away the first thing it meets, a wall too,
-    but not a door.
-    """
-    cell, facing, board, pistol, ammo, grenades = state
-    code = EMPTY
-    if key == SHOOT:
-        if not pistol or not ammo:
-            return None
-        cleared = bytearray(board)
-        here = STEPS[cell][facing]
-        while here is not None and board[here] not in (WALL, DOOR):
-            cleared[here] = EMPTY
-            here = STEPS[here][facing]
-        if cleared == board:
-            return None
-        board, ammo = bytes(cleared), ammo - 1
-    elif key == THROW:
-        if not grenades:
-            return None
-        here = STEPS[cell][facing]
-        while here is not None and board[here] == EMPTY:
-            here = STEPS[here][facing]
-        if here is None or board[here] == DOOR:
-            return None
-        board = board[:here] + bytes([EMPTY]) + board[here + 1:]
-        grenades -= 1
-    else:
-        facing = KEYS.index(key)
-        target = STEPS[cell][facing]
-        if target is None or board[target] == WALL:
-            return None
-        code = board[target]
-        if code == DOOR:
-            return None, DOOR
-        if code == LEGEND["a"]:
-            ammo += 5
-        elif code == LEGEND["p"]:
-            pistol = True
-        elif code == LEGEND["g"]:
-            grenades += 1
-        if code != EMPTY:
-            board = board[:target] + bytes([EMPTY]) + board[target + 1:]
-        cell = target
-    # Which way an unarmed figure faces matters to nothing: its next pick-up is a step.
-    if not (pistol and ammo) and not grenades:
-        facing = None
-    return (cell, facing, board, pistol, ammo, grenades), code
-
-
-# Pick-ups that change no count the search keeps, and decoration: once no grenade is left to
-# stop at them, whether they still lie on the board makes no difference to any way on.
-INERT = bytes([LEGEND["h"], LEGEND["l"], LEGEND["m"], LEGEND["r"], LEGEND["x"]])
-FORGET_INERT = bytes.maketrans(INERT, bytes([EMPTY]) * len(INERT))
-
-
-def search_key(state):
-    cell, facing, board, pistol, ammo, grenades = state
-    if not grenades and LEGEND["g"] not in board:
-        board = board.translate(FORGET_INERT)
-    return (cell, facing, board, pistol, ammo, grenades)
-
-
-def weapon_route(codes, start, max_traps, budget=WALK_MAX):
-    """The best way to a door when the pistol and grenades may be used: the fewest traps, then
-    the fewest key presses (steps, shots and throws). Only ways of at most max_traps traps and
-    budget presses are looked at. Returns (traps, keys), the last key the step into the door,
-    or None."""
-    doors = [divmod(i, COLUMNS) for i, code in enumerate(codes) if code == DOOR]
-    # No weapon brings a door nearer than this.
-    presses_left = [min(abs(row - r) + abs(col - c) for r, c in doors)
-                    for row, col in (divmod(cell, COLUMNS) for cell in range(len(codes)))]
-
-    first = start_state(codes, start)
-    best = {search_key(first): (0, 0)}
-    came_from = {search_key(first): None}
-    queue = [(0, presses_left[start], 0, first)]
-    finish = None  # (traps, presses, the state before the door, the key into it)
-    pushed = 0
-    while queue:
-        traps, guess, _, state = heapq.heappop(queue)
-        if finish is not None and (traps, guess) >= finish[:2]:
-            break
-        presses = guess - presses_left[state[0]]
-        here = search_key(state)
-        if best[here] != (traps, presses):
-            continue  # reached more cheaply since
-        for key in KEYS + (SHOOT, THROW):
-            done = press(state, key)
-            if done is None:
-                continue
-            nxt, code = done
-            cost = (traps + (code == TRAP), presses + 1)
-            if cost[0] > max_traps:
-                continue
-            if nxt is None:
-                if finish is None or cost < finish[:2]:
-                    finish = cost + (here, key)
-                continue
-            guess = cost[1] + presses_left[nxt[0]]
-            there = search_key(nxt)
-            if guess > budget or cost >= best.get(there, (1 << 30, 0)):
-                continue
-            best[there] = cost
-            came_from[there] = (here, key)
-            pushed += 1
-            heapq.heappush(queue, (cost[0], guess, pushed, nxt))
-    if finish is None:
-        return None
-    keys, here = [finish[3]], finish[2]
-    while came_from[here] is not None:
-        here, key = came_from[here]
-        keys.append(key)
-    return finish[0], keys[::-1]
-
-
-def replay(codes, start, keys):
-    """Plays keys from the level's start: (traps stepped on, health, lives) at the door, or None
-    when a key changes nothing, the figure loses its last life or the keys end before a door."""
-    state, stepped_on = start_state(codes, start), []
-    for key in keys:
-        done = press(state, key)
-        if done is None:
-            return None
-        state, code = done
-        if state is None:
-            left = outcome(stepped_on)
-            return left and (stepped_on.count(TRAP),) + left
-        stepped_on.append(code)
-    return None
-
-
-def holds_weapon(codes):
-    return LEGEND["g"] in codes or (LEGEND["p"] in codes and LEGEND["a"] in codes)
-
-
-def weapon_verdict(codes, start, walk):
-    """(error or None, a line on the way with the weapons) for a level that holds a weapon."""
-    walk_traps = sum(codes[c] == TRAP for c in walk)
-    walk_steps = len(walk) - 1
-    route = weapon_route(codes, start, walk_traps)
-    outcome = route and replay(codes, start, route[1])
-    if not outcome:
-        return ("the pistol or grenades lie here for nothing: no way with them to a door "
-                "is as safe as the kindest walk", None)
-    traps, keys = route
-    shots, throws = keys.count(SHOOT), keys.count(THROW)
-    line = (f"with the weapons {len(keys)} keys ({shots} {SHOOT}, {throws} {THROW}), "
-            f"{traps} traps, ends with health {outcome[1]}, lives {outcome[2]}")
-    if traps < walk_traps or len(keys) <= WEAPON_SHARE * walk_steps:
-        return None, line
-    return (f"the pistol or grenades lie here for nothing: the best way with them ({line}) "
-            f"is neither safer than the kindest walk ({walk_steps} steps, {walk_traps} traps) "
-            f"nor at most {WEAPON_SHARE:.0%} of its length", None)
 
 
 def parse_map(text):
