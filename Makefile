@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps test-deps configure build run test bench fuzz test-sanitize clean
+.PHONY: deps test-deps configure build run test bench fuzz test-sanitize mutate clean
 
 # What building and playing needs; the tests' own tools come only with `make test`.
 deps:
@@ -33,6 +33,11 @@ bench: test-deps
 # Each fuzz target for a bounded time (FUZZ_SECONDS, default 60).
 fuzz: test-deps
 	bash scripts/fuzz
+
+# Mutation testing of the libraries in a copy of the tree (build-mutate/); not part of the
+# tests. Flags go in MUTATE_ARGS, e.g. make mutate MUTATE_ARGS="--full".
+mutate: test-deps
+	python3 scripts/mutate $(MUTATE_ARGS)
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: test-deps
