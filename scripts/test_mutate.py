@@ -73,6 +73,7 @@ class Operators(unittest.TestCase):
                                           "x = 65 * 1'024;"]),
         ("constant", "x = y-0;", ["x = y-(-1);", "x = y-1;"]),
         ("constant", "x = 1.5;", []),
+        ("constant", "virtual int run(QDialog &d) const = 0;", []),
         ("logical", "x = a && b;", ["x = a || b;"]),
         ("logical", "x = a || b;", ["x = a && b;"]),
         ("logical", "auto &&r = g();", []),
@@ -174,6 +175,13 @@ class Sampling(unittest.TestCase):
             ["relational", "arithmetic", "constant", "logical", "negate", "call", "boolean"]))
         places = [p[:2] for p in picks]
         self.assertEqual(places, sorted(places))
+
+    def test_a_small_sample_is_not_always_of_the_same_operators(self):
+        seen = {p[2] for seed in range(20) for p in self.picks(3, str(seed))}
+        self.assertEqual(seen, set(mutate.OPERATORS))
+
+    def test_a_larger_sample_holds_the_smaller_one(self):
+        self.assertLess(set(self.picks(4, "13")), set(self.picks(9, "13")))
 
     def test_a_full_run_or_a_small_file_takes_every_mutant(self):
         everything = mutate.find_mutants("play/x.cpp", self.SRC)
