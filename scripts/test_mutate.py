@@ -188,6 +188,15 @@ class Sampling(unittest.TestCase):
         self.assertEqual(len(self.picks(None, "13")), len(everything))
         self.assertEqual(len(self.picks(len(everything) + 5, "13")), len(everything))
 
+    def test_workers_take_batches_of_one_file_in_the_plans_order(self):
+        plan = [m for path in ("play/x.cpp", "play/y.cpp")
+                for m in mutate.find_mutants(path, self.SRC)[:11]]
+        cut = mutate.batches(plan, 4)
+        self.assertEqual([[m.file for m in b] for b in cut],
+                         [["play/x.cpp"] * 4, ["play/x.cpp"] * 4, ["play/x.cpp"] * 3,
+                          ["play/y.cpp"] * 4, ["play/y.cpp"] * 4, ["play/y.cpp"] * 3])
+        self.assertEqual([m for b in cut for m in b], plan)
+
 
 class Targets(unittest.TestCase):
     def test_the_libraries_are_found_and_game_is_picked_up_when_it_exists(self):
