@@ -58,19 +58,31 @@ void QtSoundOutput::stop()
 
 void QtSoundOutput::play(Clip, const QByteArray &waveClip)
 {
-    // The new clip cuts the old one off, whether or not it can be played itself.
+    // The new clip cuts the old one off, whether or not it can be played itself. The old
+    // stream stops only once the new one holds its clip: opening a stream takes the server a
+    // few milliseconds, more on a busy machine, and stopping first would leave that silence
+    // between the two.
+    int ms = 0;
+    QAudioSink *next = startClip(waveClip, ms);
     stop();
+    if (!next)
+        return;
+    m_sink = next;
+    m_release.start(ms + ReleaseMarginMs);
+}
 
+QAudioSink *QtSoundOutput::startClip(const QByteArray &waveClip, int &ms)
+{
     const auto clip = ParseWaveClip(waveClip);
     if (!clip || clip->dataSize == 0)
-        return;
+        return nullptr;
     QAudioFormat format;
     format.setSampleRate(clip->sampleRate);
     format.setChannelCount(clip->channels);
     format.setSampleFormat(clip->bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull() || !device.isFormatSupported(format))
-        return;
+        return nullptr;
 
     const QByteArray pcm = waveClip.mid(clip->dataOffset, clip->dataSize);
     auto *sink = new QAudioSink(device, format, this);
@@ -81,15 +93,14 @@ void QtSoundOutput::play(Clip, const QByteArray &waveClip)
     if (!io || sink->error() != QAudio::NoError) {
         sink->stop();
         sink->deleteLater();
-        return;
+        return nullptr;
     }
     io->write(pcm);
     // A server that rounds the buffer up would wait for the rest: it gets silence.
     if (const qint64 rest = sink->bytesFree(); rest > 0)
         io->write(QByteArray(rest, clip->bitsPerSample == 8 ? char(0x80) : char(0)));
-    m_sink = sink;
-    const qint64 ms = qint64(clip->frames()) * 1000 / clip->sampleRate;
-    m_release.start(int(ms) + ReleaseMarginMs);
+    ms = int(qint64(clip->frames()) * 1000 / clip->sampleRate);
+    return sink;
 }
 
 } // namespace glimbo

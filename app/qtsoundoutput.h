@@ -13,7 +13,8 @@ namespace glimbo {
 // whole clip at once: from then on the sound server holds every byte and plays them on its
 // own clock, so a clip goes on sounding while the game's pauses block the event thread, and
 // nothing in the game feeds it. Starting a clip stops the stream of the one before, which the
-// server cuts off at once. Without a sound server or device every clip is silently skipped.
+// server cuts off at once, as soon as the new one holds its clip. Without a sound server or
+// device every clip is silently skipped.
 class QtSoundOutput : public QObject, public SoundOutput
 {
     Q_OBJECT
@@ -27,6 +28,9 @@ public:
 
 private:
     void stop();
+    // A stream that holds the whole clip and plays it, and the clip's length; none when the
+    // clip or the device cannot be played.
+    QAudioSink *startClip(const QByteArray &waveClip, int &ms);
 
     // The stream of the clip now playing, or none.
     QAudioSink *m_sink = nullptr;

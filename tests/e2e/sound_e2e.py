@@ -171,10 +171,14 @@ def play(session, glimbo, clip_dir, artifacts, report):
         # --- the pick-ups, one after the other ---
         session.step("walking over %d pick-ups, each after the clip before has ended" % len(RUN))
         run_keys = []
+        # When xdotool was started for each key: the key went down between then and `down`.
+        asked_at = []
         streams = None
         for n, key, kind in RUN:
+            asked = time.monotonic()
             down = press(session, key)
             run_keys.append((down, CLIP_OF[kind]))
+            asked_at.append(asked)
             if kind == MAGIC and streams is None:
                 # The magic clip lasts near a second: its stream is on the server now.
                 streams = server.sink_inputs()
@@ -258,7 +262,10 @@ def play(session, glimbo, clip_dir, artifacts, report):
             delay = recorder.time_of(h.onset) - down
             delays.append(delay)
             limit = FIRST_ONSET_LIMIT if i == 0 else ONSET_LIMIT
-            if not -0.005 <= delay <= limit:
+            # Late against the moment xdotool had surely sent the key; early against the one
+            # it was started, since on a busy machine it may return well after the key went.
+            early = recorder.time_of(h.onset) - asked_at[i]
+            if early < -0.005 or delay > limit:
                 problems.append("pick-up %d: clip %d started %.0f ms after its key (at most "
                                 "%.0f ms)" % (i + 1, h.clip, 1000 * delay, 1000 * limit))
             if not h.whole:
