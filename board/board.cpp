@@ -36,7 +36,6 @@ bool Board::FocusCell(int n)
     if (m_focusHandler && !m_focusHandler(n))
         return false;
     m_focused = n;
-    emit focusMoved(n);
     return true;
 }
 

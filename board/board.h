@@ -58,7 +58,6 @@ public:
 signals:
     void cellChanged(int n);
     void facingChanged();
-    void focusMoved(int n);
     void borderPictureChanged();
     void borderPathChanged(const QString &path);
 

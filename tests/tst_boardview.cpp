@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -36,10 +37,21 @@ std::array<int, Board::Cells + 1> paintCounts(const BoardView &view)
     return counts;
 }
 
-// Whether the widget, from `at` on, shows the tile's picture as the game draws it.
-bool showsTile(QWidget *widget, QPoint at, TileImage image)
+// What the window shows of the widget now: its backing store, as painted so far. A grab()
+// would paint the widget afresh and so never see an update that was left out.
+QImage onScreen(QWidget *widget)
 {
-    const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QWidget *top = widget->window();
+    const QPoint at = widget->mapTo(top, QPoint(0, 0));
+    return top->screen()
+        ->grabWindow(top->winId(), at.x(), at.y(), widget->width(), widget->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether the picture, from `at` on, shows the tile's picture as the game draws it.
+bool showsTile(const QImage &shown, QPoint at, TileImage image)
+{
     // Tiles are drawn on the white of a cell; "no image" is the white alone.
     QImage tile(32, 32, QImage::Format_RGB32);
     tile.fill(Qt::white);
@@ -56,6 +68,11 @@ bool showsTile(QWidget *widget, QPoint at, TileImage image)
     return true;
 }
 
+bool showsTile(QWidget *widget, QPoint at, TileImage image)
+{
+    return showsTile(widget->grab().toImage().convertToFormat(QImage::Format_RGB32), at, image);
+}
+
 } // namespace
 
 class TestBoardView : public QObject
@@ -69,6 +86,7 @@ private slots:
     void paletteButtonsShowTheirTiles();
     void statusPanelShowsTheCountersPictures_data();
     void statusPanelShowsTheCountersPictures();
+    void aNewBorderPictureShowsAtOnce();
     void paletteShowsTheSelectedPicture();
     void picturesNameTheirTilesInTooltips();
     void blastIsPaintedBeforeThePause();
@@ -78,6 +96,7 @@ void TestBoardView::aChangeRepaintsTheCellsItChangesOnly_data()
 {
     QTest::addColumn<QString>("what");
     QTest::newRow("a cell") << QStringLiteral("cell");
+    QTest::newRow("a cell given the picture it shows") << QStringLiteral("same");
     QTest::newRow("a bullet's tick") << QStringLiteral("bullet");
     QTest::newRow("a grenade's tick") << QStringLiteral("grenade");
     // The focus timer's tick moves nothing: it repaints nothing either.
@@ -114,6 +133,8 @@ void TestBoardView::aChangeRepaintsTheCellsItChangesOnly()
     const auto before = paintCounts(*w.boardView());
     if (what == QLatin1String("cell"))
         g.board().SetCellImage(150, TileImage::Wall);
+    else if (what == QLatin1String("same"))
+        g.board().SetCellImage(1, g.board().CellImage(1));
     else if (what == QLatin1String("bullet"))
         g.flights().bulletTick();
     else if (what == QLatin1String("grenade"))
@@ -133,7 +154,8 @@ void TestBoardView::aChangeRepaintsTheCellsItChangesOnly()
             repainted << n;
     }
     QCOMPARE(repainted, changed);
-    QCOMPARE(changed.size(), what == QLatin1String("cell") ? 1 : what == QLatin1String("focus") ? 0 : 2);
+    const bool none = what == QLatin1String("focus") || what == QLatin1String("same");
+    QCOMPARE(changed.size(), what == QLatin1String("cell") ? 1 : none ? 0 : 2);
 }
 
 void TestBoardView::aDragPaintsTheCellWhereTheButtonWentDown()
@@ -182,10 +204,41 @@ void TestBoardView::paletteButtonsShowTheirTiles()
     MainWindow &w = f.make();
     auto *button = child<PaletteButton>(w, QStringLiteral("Pic%1").arg(code));
     QVERIFY(showsTile(button, {0, 0}, image));
-    // Pic1 follows the facing of the latest arrow key.
+    // Pic1 follows the facing of the latest arrow key, on the screen too.
     if (code == 1) {
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        child<QPushButton>(w, "Option1_1")->click(); // the palette shows in Edit Mode
+        settle();
+        QVERIFY(showsTile(onScreen(button), {0, 0}, TileImage::MoveRight));
         w.game().board().SetFacing(Dir::Up);
-        QVERIFY(showsTile(button, {0, 0}, TileImage::MoveUp));
+        settle();
+        QVERIFY(showsTile(onScreen(button), {0, 0}, TileImage::MoveUp));
+    }
+}
+
+void TestBoardView::aNewBorderPictureShowsAtOnce()
+{
+    WindowFixture f;
+    MainWindow &w = f.make();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    settle();
+    // A level's border is the picture stretched over each piece: one colour stays one colour.
+    for (const QColor colour : {QColor(Qt::red), QColor(Qt::blue)}) {
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(colour);
+        w.game().board().setBorderPicture(picture);
+        settle();
+        // Each piece is seen where no cell covers it: its corner away from the board's middle.
+        for (int k = 0; k < Board::BorderPieces; ++k) {
+            BorderPiece *piece = w.boardView()->borderPiece(k);
+            const QPoint middle = w.boardView()->rect().center() - piece->pos();
+            const QRect r = piece->rect();
+            const QPoint outside(middle.x() > r.center().x() ? 1 : r.width() - 2,
+                                 middle.y() > r.center().y() ? 1 : r.height() - 2);
+            QCOMPARE(QColor(onScreen(piece).pixel(outside)), colour);
+        }
     }
 }
 

@@ -38,6 +38,7 @@ private slots:
     void menuShowsOddNamesTidily();
     void keysOnACellMoveThePlayer();
     void focusTimerTakesTheFocusBackButLeavesTheBorderField();
+    void borderFieldShowsTheOpenedLevelsPath();
 };
 
 void TestMainWindow::startUpState()
@@ -350,6 +351,22 @@ void TestMainWindow::focusTimerTakesTheFocusBackButLeavesTheBorderField()
     w.game().focus().tick();
     QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(w, "Text1"));
     QCOMPARE(w.game().board().borderPath(), QStringLiteral("/x"));
+}
+
+void TestMainWindow::borderFieldShowsTheOpenedLevelsPath()
+{
+    // A level maker opens one level and then another: the field beside "..." shows the path
+    // each one stores, the next one's too, and an empty field for a level without a border.
+    WindowFixture f;
+    MainWindow &w = f.make();
+    child<QPushButton>(w, "Option1_1")->click();
+    auto *field = child<QLineEdit>(w, "Text1");
+    for (const QByteArray &border : {QByteArray("/home/maker/pics/brick.jpg"),
+                                     QByteArray("C:\\pics\\wood.gif"), QByteArray()}) {
+        f.dir.write(QStringLiteral("level.lev"), simpleLevel(1, 18, border));
+        QVERIFY(w.game().progression().LoadLevelFile(f.dir.file(QStringLiteral("level.lev"))));
+        QCOMPARE(field->text(), QString::fromLatin1(border));
+    }
 }
 
 QTEST_MAIN(TestMainWindow)
