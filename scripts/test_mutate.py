@@ -2,7 +2,9 @@
 """Tests of scripts/mutate that need no build: which mutants each operator makes of small C++
 snippets, what is never mutated, the sample, and the list of accepted survivors."""
 
+import contextlib
 import importlib.machinery
+import io
 import importlib.util
 import sys
 import tempfile
@@ -270,6 +272,32 @@ class SurvivorsList(unittest.TestCase):
         entries, problems = self.read("```\n- play/x.cpp:3: call `g();` -> `;` — equivalent: "
                                       "an example\n```\n")
         self.assertEqual((entries, problems), ([], []))
+
+    def test_a_report_again_sorts_the_survivors_by_the_list_as_it_is_now(self):
+        entries, _ = self.read("- play/x.cpp:3: relational `if (step > 0 && ok)` -> "
+                               "`if (step >= 0 && ok)` — equivalent: step is never 0 here\n")
+
+        def row(m, status):
+            return {"file": m.file, "line": m.line, "column": m.col, "operator": m.operator,
+                    "from": m.before, "to": m.after, "original": m.original,
+                    "mutated": m.mutated, "status": status, "killed_by": []}
+
+        # Listed now, though it survived; accepted once, though no longer listed; killed.
+        run = {"files": [{"file": "play/x.cpp", "candidates": 9}], "mutants": [
+            row(self.mutant("relational", ">="), "surviving"),
+            row(self.mutant("relational", "<="), "accepted"),
+            row(self.mutant("constant", "1"), "killed")]}
+        with tempfile.TemporaryDirectory() as tmp:
+            path = Path(tmp) / "mutants.json"
+            path.write_text(mutate.json.dumps(run), encoding="utf-8")
+            out = io.StringIO()
+            with contextlib.redirect_stdout(out):
+                self.assertEqual(mutate.report_again(path, entries), 0)
+        text = out.getvalue()
+        self.assertIn("Surviving mutants (1):\nplay/x.cpp:3:", text)
+        self.assertIn("`if (step <= 0 && ok)`", text.split("Accepted")[0])
+        self.assertIn("Accepted survivors (1):\nplay/x.cpp:3:", text)
+        self.assertIn("`if (step >= 0 && ok)`", text.split("Accepted")[1])
 
     def test_the_list_beside_the_tool_reads_without_problems(self):
         _entries, problems = mutate.read_survivors(mutate.SURVIVORS_FILE)
