@@ -33,6 +33,7 @@ class TestEditor : public QObject
 private slots:
     void painting_data();
     void painting();
+    void aDoorFacesTheEdgeItIsPaintedOn();
     void paintingFocusesTheFirstCellShowingPic1();
     void paintingThePlayerUsesTheCurrentFacing();
     void newClearsTheLevel();
@@ -89,6 +90,24 @@ void TestEditor::painting()
     QCOMPARE(row(f.board, cell, 1), QString(QLatin1Char(after)));
 }
 
+void TestEditor::aDoorFacesTheEdgeItIsPaintedOn()
+{
+    // On every cell of an empty board: the left and right columns take their side's door,
+    // corners too; the rest of the top and bottom rows theirs; inside, the palette's door.
+    for (int n = 1; n <= Board::Cells; ++n) {
+        const int column = (n - 1) % Board::Columns, r = (n - 1) / Board::Columns;
+        const char expected = column == 0 ? '[' : column == Board::Columns - 1 ? ']'
+                            : r == 0      ? '^' : r == Board::Rows - 1      ? '_'
+                                                                            : 'd';
+        Fixture f;
+        f.board.SetCellImage(1, TileImage::None);
+        f.editor.selectTile(TileCode::Door);
+        f.editor.PaintCell(n);
+        QVERIFY2(row(f.board, n, 1) == QString(QLatin1Char(expected)),
+                 qPrintable(QStringLiteral("cell %1 shows %2").arg(n).arg(row(f.board, n, 1))));
+    }
+}
+
 void TestEditor::paintingFocusesTheFirstCellShowingPic1()
 {
     Fixture f;
@@ -109,6 +128,13 @@ void TestEditor::paintingFocusesTheFirstCellShowingPic1()
     f.editor.PaintCell(7);
     QCOMPARE(f.board.kindAt(7), TileKind::Empty);
     QCOMPARE(f.board.focusedCell(), 90);
+    // The search goes on to the last cell.
+    f.editor.selectTile(TileCode::Empty);
+    f.editor.PaintCell(90);
+    f.editor.PaintCell(200);
+    f.editor.selectTile(TileCode::Player);
+    f.editor.PaintCell(Board::Cells);
+    QCOMPARE(f.board.focusedCell(), Board::Cells);
 }
 
 void TestEditor::paintingThePlayerUsesTheCurrentFacing()
@@ -125,6 +151,8 @@ void TestEditor::paintingThePlayerUsesTheCurrentFacing()
 void TestEditor::newClearsTheLevel()
 {
     Fixture f;
+    for (int n = 1; n <= Board::Cells; ++n)
+        f.board.SetCellImage(n, TileImage::Wall);
     paint(f.board, 1, "##tta");
     f.board.SetFacing(Dir::Down);
     f.board.setBorderPath(QStringLiteral("/x.bmp"));
@@ -133,7 +161,8 @@ void TestEditor::newClearsTheLevel()
     f.counters.setAmmo(9);
     f.board.FocusCell(3);
     f.editor.newLevel();
-    QCOMPARE(row(f.board, 1, 5), QStringLiteral("E...."));
+    // Every cell is cleared, the last one too, and the player stands in cell 1.
+    QCOMPARE(rows(f.board).join(QString()), QStringLiteral("E") + QString(Board::Cells - 1, '.'));
     QCOMPARE(f.board.Pic1(), MovePic(Dir::Right));
     QCOMPARE(f.editor.selectedTile(), TileCode::Wall);
     QVERIFY(f.board.borderPath().isEmpty());

@@ -60,6 +60,9 @@ void TestMainWindow::startUpState()
     QCOMPARE(w.game().Timer1.interval(), 100);
     QVERIFY(!w.game().TimerBullet.isActive());
     QVERIFY(!w.game().TimerGrenade.isActive());
+    // A bullet and a grenade move a cell every 16 ms once they fly.
+    QCOMPARE(w.game().TimerBullet.interval(), 16);
+    QCOMPARE(w.game().TimerGrenade.interval(), 16);
     QCOMPARE(w.game().editor().selectedTile(), TileCode::None);
     QVERIFY(!w.game().state().inputBlocked());
     QCOMPARE(int(w.game().sounds().soundSlots().sndAmmo), 101);
