@@ -287,15 +287,20 @@ void TestDialogs::severalFilesGiveTheBareFolderAndTheChooserTakesTheFirst()
 
 void TestDialogs::tooManyFilesFail()
 {
-    ScriptedDialogs script;
-    FileDialogService service(script);
-    QStringList many;
-    for (int i = 0; i <= MaxSelectedFiles; ++i)
-        many << QStringLiteral("/p/%1.lev").arg(i);
-    script.choose(many);
-    FileChoosers choosers(service, QStringLiteral("/games"));
-    choosers.ChooseLevelToOpen();
-    QVERIFY(choosers.chosenFile.isEmpty());
+    // Up to 200 chosen files fit the dialog's answer, and the first one is opened; one more
+    // and the choice fails as a whole.
+    for (const int count : {MaxSelectedFiles, MaxSelectedFiles + 1}) {
+        ScriptedDialogs script;
+        FileDialogService service(script);
+        QStringList many;
+        for (int i = 0; i < count; ++i)
+            many << QStringLiteral("/p/%1.lev").arg(i);
+        script.choose(many);
+        FileChoosers choosers(service, QStringLiteral("/games"));
+        choosers.ChooseLevelToOpen();
+        QCOMPARE(choosers.chosenFile,
+                 count <= MaxSelectedFiles ? QStringLiteral("0.lev") : QString());
+    }
 }
 
 void TestDialogs::choosersAskWhatTheyAskFor_data()
@@ -358,10 +363,14 @@ void TestDialogs::theNameCarriesOverFromTheLastDialog()
     script.choose({QStringLiteral("/b/two.lev")});
     choosers.ChooseLevelToSave();
     choosers.ChooseGamePack();
+    // A save dialog forgets the name even when it is cancelled: the next one starts empty.
+    script.cancel();
+    choosers.ChooseLevelToSave();
+    choosers.ChooseLevelToOpen();
     QStringList names;
     for (const auto &r : script.requests)
         names << r.initialName;
-    QCOMPARE(names, (QStringList{"", "/a/one.lev", "", "/b/two.lev"}));
+    QCOMPARE(names, (QStringList{"", "/a/one.lev", "", "/b/two.lev", "", ""}));
 }
 
 QTEST_MAIN(TestDialogs)

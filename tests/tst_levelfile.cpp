@@ -88,6 +88,12 @@ void TestLevelFile::lineTexts_data()
     QTest::newRow("no such code") << QByteArray("14") << 'l';
     QTest::newRow("zero") << QByteArray("0") << 'l';
     QTest::newRow("text") << QByteArray("wall") << 'l';
+    // Characters next to the digits, which a reader that took them for digits would count
+    // as 10 (':' after '9') or fold into a code ('+' is '0' - 5, so "1+" would make 5).
+    QTest::newRow("the character after 9") << QByteArray(":") << 'l';
+    QTest::newRow("1 and a plus") << QByteArray("1+") << 'l';
+    // A number too long for any code, which would wrap around to 1 in 32 bits.
+    QTest::newRow("2^32 + 1") << QByteArray("4294967297") << 'l';
 }
 
 void TestLevelFile::lineTexts()
