@@ -167,6 +167,11 @@ void TestInstaller::installCarriesThePicturesIntoThePackFolder()
                                "old.bmp", "SKY.PNG"};
     for (const QString &name : pictures)
         source.write(name, "picture " + name.toLatin1());
+    // A photo of a few hundred kilobytes, more than one read of the copy, arrives whole.
+    QByteArray photo;
+    for (int i = 0; photo.size() < 600 * 1024; ++i)
+        photo += QByteArray::number(i) + ' ';
+    source.write(QStringLiteral("SKY.PNG"), photo);
     source.write(QStringLiteral("notes.txt"), "not for the pack");
     source.write(QStringLiteral("drawing.svg"), "<svg/>");
     source.write(QStringLiteral("brick.png.bak"), "an old copy");
@@ -182,6 +187,7 @@ void TestInstaller::installCarriesThePicturesIntoThePackFolder()
     copied.sort(Qt::CaseInsensitive);
     QCOMPARE(copied, expected);
     QCOMPARE(f.dir.read(QStringLiteral("Forest/moss.Jpg")), QByteArray("picture moss.Jpg"));
+    QCOMPARE(f.dir.read(QStringLiteral("Forest/SKY.PNG")), photo);
     // Only the list goes beside the program; nothing lands above the program folder.
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList{"Forest.pak"});
     QDir parent(f.dir.path());

@@ -23,6 +23,8 @@ private slots:
     void readerTakesTheFileAlone();
     void lineReaderCutsLinesAtItsLimit_data();
     void lineReaderCutsLinesAtItsLimit();
+    void lineReaderCutsAtTheLimitExactly_data();
+    void lineReaderCutsAtTheLimitExactly();
 };
 
 void TestLevelRead::borderLoaderOpensOnlyRegularPictureFiles()
@@ -149,6 +151,52 @@ void TestLevelRead::lineReaderCutsLinesAtItsLimit()
     QCOMPARE(line, QByteArray("third"));
     QVERIFY(!overlong);
     QVERIFY(!reader.next(line));
+}
+
+void TestLevelRead::lineReaderCutsAtTheLimitExactly_data()
+{
+    // The file, the reader's limit, the lines it gives and for each whether it was cut ('c')
+    // or whole ('w').
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::addColumn<QString>("cut");
+    QTest::newRow("a line of the limit is whole")
+        << QByteArray("abcdef\nxy\n") << 6 << QList<QByteArray>{"abcdef", "xy"} << "ww";
+    QTest::newRow("one more is cut") << QByteArray("abcdefg\nxy\n") << 6
+                                     << QList<QByteArray>{"abcdef", "xy"} << "cw";
+    QTest::newRow("a short line after a long one is whole")
+        << QByteArray("abcdefgh\nxy\nabcdef\n") << 6
+        << QList<QByteArray>{"abcdef", "xy", "abcdef"} << "cww";
+    // The reader takes 64 KB at a time: the second line starts 5 bytes before the end of the
+    // first read and goes on in the next.
+    const QByteArray first(64 * 1024 - 6, 'a');
+    QTest::newRow("cut across two reads") << first + "\nbcdefghij\n" << 6
+                                          << QList<QByteArray>{"aaaaaa", "bcdefg"} << "cc";
+    QTest::newRow("the limit across two reads")
+        << first + "\nbcdefg\n" << 6 << QList<QByteArray>{"aaaaaa", "bcdefg"} << "cw";
+}
+
+void TestLevelRead::lineReaderCutsAtTheLimitExactly()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, limit);
+    QFETCH(QList<QByteArray>, lines);
+    QFETCH(QString, cut);
+    QBuffer device;
+    device.setData(file);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    LineReader reader(device, limit);
+    QList<QByteArray> read;
+    QString flags;
+    QByteArray line;
+    bool overlong = false;
+    while (reader.next(line, &overlong)) {
+        read << line;
+        flags += overlong ? QLatin1Char('c') : QLatin1Char('w');
+    }
+    QCOMPARE(read, lines);
+    QCOMPARE(flags, cut);
 }
 
 QTEST_GUILESS_MAIN(TestLevelRead)
