@@ -4,6 +4,7 @@
 #include "progression.h"
 #include "testsupport.h"
 
+#include <QFile>
 #include <QDir>
 #include <QSet>
 #include <QTest>
@@ -61,6 +62,7 @@ private slots:
     void fewerNamesThanLevelFilesStillMovesOn();
     void repeatedNamesDoNotLoop();
     void theMarkedPackSurvivesNewGamePresses();
+    void aPackWhoseListIsGoneListsNoLevels();
     void theRunningLevelStaysInItsPack_data();
     void theRunningLevelStaysInItsPack();
     void listFileEndingInCapitalsIsRead();
@@ -238,6 +240,27 @@ void TestGamePacks::theMarkedPackSurvivesNewGamePresses()
     QCOMPARE(f.levelCaptions(), (QStringList{"b1", "b2"}));
     f.progression.levelEntryClicked(0);
     QCOMPARE(f.playerAt(), 8);
+    // And back to the first pack, which is marked again.
+    f.packs.packEntryClicked(0);
+    f.packs.prepareNewGameMenu();
+    QCOMPARE(f.packs.markedPack(), 0);
+    QCOMPARE(f.levelCaptions(), (QStringList{"a1"}));
+}
+
+void TestGamePacks::aPackWhoseListIsGoneListsNoLevels()
+{
+    // The packs are read at start; a list deleted since lists nothing, not the last pack's.
+    Fixture f;
+    f.dir.addPack(QStringLiteral("A"), {"a1"}, {numberedLevel(1)});
+    f.dir.addPack(QStringLiteral("B"), {"b1"}, {numberedLevel(7)});
+    f.start();
+    f.packs.prepareNewGameMenu();
+    QCOMPARE(f.levelCaptions(), (QStringList{"a1"}));
+    QVERIFY(QFile::remove(f.dir.file(QStringLiteral("B.pak"))));
+    f.packs.packEntryClicked(1);
+    f.packs.prepareNewGameMenu();
+    QCOMPARE(f.packs.markedPack(), 1);
+    QCOMPARE(f.levelCaptions(), QStringList());
 }
 
 void TestGamePacks::theRunningLevelStaysInItsPack_data()
