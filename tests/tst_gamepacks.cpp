@@ -67,6 +67,7 @@ private slots:
     void theRunningLevelStaysInItsPack();
     void listFileEndingInCapitalsIsRead();
     void missingLevelIsTheEndOfThePack();
+    void brokenLevelIsReportedNotWon_data();
     void brokenLevelIsReportedNotWon();
     void doorWithNoPackLevelRunningKeepsTheKeysAlive();
     void lastLifeRestartsTheRunningLevel();
@@ -335,18 +336,30 @@ void TestGamePacks::missingLevelIsTheEndOfThePack()
     QCOMPARE(f.playerAt(), 1);
 }
 
+void TestGamePacks::brokenLevelIsReportedNotWon_data()
+{
+    QTest::addColumn<bool>("throughTheDoor");
+    QTest::newRow("through the door of the level before") << true;
+    QTest::newRow("from its entry in the menu") << false;
+}
+
 void TestGamePacks::brokenLevelIsReportedNotWon()
 {
+    QFETCH(bool, throughTheDoor);
     Fixture f;
     QByteArray noPlayer = simpleLevel(2, 18);
     noPlayer.replace("\r\n1\r\n", "\r\n2\r\n");
     f.dir.addPack(QStringLiteral("Forest"), {"one", "two"}, {numberedLevel(1), noPlayer});
     f.start();
     f.packs.prepareNewGameMenu();
-    f.progression.levelEntryClicked(0);
+    if (throughTheDoor)
+        f.progression.levelEntryClicked(0);
     bool timerDuringMessage = true;
     f.prompter.onMessage = [&] { timerDuringMessage = f.timer1.isActive(); };
-    f.progression.NextLevel();
+    if (throughTheDoor)
+        f.progression.NextLevel();
+    else
+        f.progression.levelEntryClicked(1);
     QVERIFY(f.shown.isEmpty());
     QCOMPARE(f.prompter.messages.size(), 1);
     QVERIFY(f.prompter.messages[0].contains(QStringLiteral("Level 2")));
@@ -354,7 +367,9 @@ void TestGamePacks::brokenLevelIsReportedNotWon()
     QVERIFY(f.prompter.messages[0].contains(QStringLiteral("no player")));
     QVERIFY(!timerDuringMessage);
     QVERIFY(f.timer1.isActive());
-    QVERIFY(f.state.inputBlocked());
+    // The door blocked the keys on its way to the next level; they stay blocked.
+    if (throughTheDoor)
+        QVERIFY(f.state.inputBlocked());
 }
 
 void TestGamePacks::doorWithNoPackLevelRunningKeepsTheKeysAlive()
@@ -390,6 +405,16 @@ void TestGamePacks::lastLifeRestartsTheRunningLevel()
     QCOMPARE(f.counters.lives(), 3.0);
     QCOMPARE(f.counters.health(), 100.0);
     QCOMPARE(f.state.status(), QStringLiteral("You are dead!"));
+
+    // A level opened in the editor has no level of the pack to go back to, though a pack is
+    // marked: the game is over, no level is started, nor is the pack's end announced.
+    f.progression.loadEditorLevel(f.dir.file(QStringLiteral("P/Level3.lev")));
+    f.counters.setLives(1);
+    f.counters.setHealth(0);
+    QCOMPARE(f.state.status(), QStringLiteral("You are dead!"));
+    QCOMPARE(f.playerAt(), 1); // the reset board
+    QVERIFY(f.shown.isEmpty());
+    QVERIFY(f.prompter.messages.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestGamePacks)
