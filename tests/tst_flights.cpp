@@ -27,6 +27,10 @@ private slots:
     void grenadeDestroysTheFirstItemOnly();
     void grenadeMovesABulletInFlightOntoItsLine();
     void flightMovedOffTheBoardEndsThere();
+    void flightsGoTheWayThePlayerFaces_data();
+    void flightsGoTheWayThePlayerFaces();
+    void flightsMoveOnTheirOwnTimers_data();
+    void flightsMoveOnTheirOwnTimers();
 };
 
 void TestFlights::bulletBlastsItemsAndStopsAtAWall()
@@ -223,6 +227,91 @@ void TestFlights::flightMovedOffTheBoardEndsThere()
     QCOMPARE(row(f.board, 1, 6), QStringLiteral("E...>."));
     f.flights.grenadeTick();
     QVERIFY(!f.game.TimerGrenade.isActive());
+}
+
+void TestFlights::flightsGoTheWayThePlayerFaces_data()
+{
+    // From cell 150 (row 8, column 5) the first two cells of each way.
+    QTest::addColumn<bool>("bullet");
+    QTest::addColumn<char>("player");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    for (const bool bullet : {true, false}) {
+        const char *what = bullet ? "bullet" : "grenade";
+        QTest::addRow("%s left", what) << bullet << 'W' << 149 << 148;
+        QTest::addRow("%s right", what) << bullet << 'E' << 151 << 152;
+        QTest::addRow("%s up", what) << bullet << 'N' << 132 << 114;
+        QTest::addRow("%s down", what) << bullet << 'S' << 168 << 186;
+    }
+}
+
+void TestFlights::flightsGoTheWayThePlayerFaces()
+{
+    QFETCH(bool, bullet);
+    QFETCH(char, player);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    PlayFixture f;
+    f.board.SetCellImage(1, TileImage::None);
+    f.board.SetCellImage(100, TileImage::None);
+    f.board.SetCellImage(101, TileImage::None);
+    const auto launch = [&](char facing) {
+        f.board.SetFacing(MoveDirectionOf(imageOf(facing)));
+        f.board.SetCellImage(150, imageOf(facing));
+        if (bullet)
+            f.flights.FireBullet(150);
+        else
+            f.flights.ThrowGrenade(150);
+    };
+    const auto tick = [&] { bullet ? f.flights.bulletTick() : f.flights.grenadeTick(); };
+    // A flight the other way first: each one takes the way the player faces now.
+    launch(player == 'W' ? 'E' : 'W');
+    f.fly(bullet);
+    launch(player);
+    const int dir = MoveDirectionOf(imageOf(player));
+    const TileImage flying = bullet ? BulletPic(dir) : TileImage::Grenade;
+    tick();
+    QCOMPARE(f.board.CellImage(first), flying);
+    tick();
+    QCOMPARE(f.board.CellImage(second), flying);
+    QCOMPARE(f.board.CellImage(first), TileImage::None);
+    QCOMPARE(f.board.CellImage(150), imageOf(player));
+}
+
+void TestFlights::flightsMoveOnTheirOwnTimers_data()
+{
+    QTest::addColumn<bool>("bullet");
+    QTest::addColumn<char>("player");
+    for (const bool bullet : {true, false}) {
+        const char *what = bullet ? "bullet" : "grenade";
+        QTest::addRow("%s left", what) << bullet << 'W';
+        QTest::addRow("%s up", what) << bullet << 'N';
+        QTest::addRow("%s down", what) << bullet << 'S';
+    }
+}
+
+void TestFlights::flightsMoveOnTheirOwnTimers()
+{
+    // Launched and left alone, a flight crosses the empty board to its edge on its timer and
+    // ends there, leaving nothing of itself behind.
+    QFETCH(bool, bullet);
+    QFETCH(char, player);
+    PlayFixture f;
+    f.board.SetCellImage(1, TileImage::None);
+    f.board.SetCellImage(100, TileImage::None);
+    f.board.SetCellImage(101, TileImage::None);
+    f.board.SetFacing(MoveDirectionOf(imageOf(player)));
+    f.board.SetCellImage(150, imageOf(player));
+    QTimer &timer = bullet ? f.game.TimerBullet : f.game.TimerGrenade;
+    if (bullet)
+        f.flights.FireBullet(150);
+    else
+        f.flights.ThrowGrenade(150);
+    QTRY_VERIFY_WITH_TIMEOUT(!timer.isActive(), 3000);
+    QCOMPARE(f.sound.clips, QList<int>{bullet ? 108 : 103});
+    QStringList expected(Board::Rows, QString(Board::Columns, QLatin1Char('.')));
+    expected[8][5] = QLatin1Char(player);
+    QCOMPARE(rows(f.board), expected);
 }
 
 QTEST_MAIN(TestFlights)
