@@ -347,6 +347,10 @@ void TestMainWindow::focusTimerTakesTheFocusBackButLeavesTheBorderField()
     child<PressButton>(w, "Command7")->setFocus();
     w.game().focus().tick();
     QCOMPARE(QApplication::focusWidget(), w.boardView()->cell(77));
+    // And on its own, on Timer1's ticks.
+    child<PressButton>(w, "Command7")->setFocus();
+    QVERIFY(w.game().Timer1.isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w.boardView()->cell(77), 2000);
 
     child<QPushButton>(w, "Option1_1")->click();
     child<QLineEdit>(w, "Text1")->setFocus();
