@@ -22,6 +22,7 @@ private slots:
     void moves();
     void enterCell_data();
     void enterCell();
+    void aDoorRefusesTheStepWhenNoPackLevelRuns();
     void shotAndThrowKeys_data();
     void shotAndThrowKeys();
     void keysAreDeadWhileALevelChanges();
@@ -51,6 +52,11 @@ void TestPlay::moves_data()
     QTest::newRow("up from 19") << 19 << int(Key::Up) << 1;
     QTest::newRow("down in row 15") << 280 << int(Key::Down) << 280;
     QTest::newRow("down into row 15") << 270 << int(Key::Down) << 288;
+    // The corners, where one way is off the board and the other along its edge.
+    QTest::newRow("up from the top-right corner") << 18 << int(Key::Up) << 18;
+    QTest::newRow("left from the top-right corner") << 18 << int(Key::Left) << 17;
+    QTest::newRow("down from the bottom-left corner") << 271 << int(Key::Down) << 271;
+    QTest::newRow("right from the bottom-left corner") << 271 << int(Key::Right) << 272;
 }
 
 void TestPlay::moves()
@@ -150,6 +156,18 @@ void TestPlay::enterCell()
     QCOMPARE(f.state.runningLevel(), target == ']' ? 2 : 1);
     if (playerAt == 2)
         QCOMPARE(f.board.kindAt(1), TileKind::Empty);
+}
+
+void TestPlay::aDoorRefusesTheStepWhenNoPackLevelRuns()
+{
+    // A level opened in the editor: the door knocks, and the player stays before it.
+    PlayFixture f;
+    f.state.setRunningLevel(0);
+    paint(f.board, 1, "E]");
+    f.moves.keyDown(1, Key::Right);
+    QCOMPARE(row(f.board, 1, 2), QStringLiteral("E]"));
+    QCOMPARE(f.sound.clips, QList<int>{102});
+    QVERIFY(!f.state.inputBlocked());
 }
 
 void TestPlay::shotAndThrowKeys_data()
