@@ -51,6 +51,7 @@ void TestCounters::healthRule_data()
     QTest::addColumn<int>("health");
     QTest::addColumn<int>("lives");
     QTest::newRow("stays positive") << 3 << 50 << -30 << 20 << 3;
+    QTest::newRow("one point left keeps the life") << 3 << 31 << -30 << 1 << 3;
     QTest::newRow("exactly zero costs a life") << 3 << 30 << -30 << 100 << 2;
     QTest::newRow("below zero: one life, no carry") << 3 << 20 << -30 << 100 << 2;
     QTest::newRow("a huge loss is still one life") << 3 << 10 << -1000 << 100 << 2;
@@ -135,6 +136,11 @@ void TestCounters::resetGameEndState()
     paint(b, 1, "#a.N|tt");
     b.SetCellImage(288, TileImage::Wall);
     c.givePistol();
+    c.setHealth(40);
+    c.setLives(5);
+    c.setAmmo(7);
+    c.setGrenades(4);
+    c.setMagic(9);
     f.state.setStatus(QStringLiteral("old"));
     f.state.setLevelName(QStringLiteral("Maze"));
     f.state.setRunningLevel(2);

@@ -110,6 +110,9 @@ void TestPlay::enterCell_data()
         true);
     add("health at 90", 'h', 90, 0, false, "You got 10 health points", {100, 0, 3, 0, 0, 0},
         {105}, true);
+    add("health at 91", 'h', 91, 0, false,
+        "You didn't get full 10 health points, because the max is 100", {100, 0, 3, 0, 0, 0},
+        {105}, true);
     add("health at 95", 'h', 95, 0, false,
         "You didn't get full 10 health points, because the max is 100", {100, 0, 3, 0, 0, 0},
         {105}, true);
