@@ -83,6 +83,11 @@ void TestMainWindow::startUpState()
     // The pistol box shows the flag, whatever the user clicks.
     child<QCheckBox>(w, "optPistol")->click();
     QVERIFY(!child<QCheckBox>(w, "optPistol")->isChecked());
+    // A pistol picked up ticks it; the next game starts without one, and the box says so.
+    w.game().counters().givePistol();
+    QVERIFY(child<QCheckBox>(w, "optPistol")->isChecked());
+    w.game().state().ResetGame();
+    QVERIFY(!child<QCheckBox>(w, "optPistol")->isChecked());
 }
 
 void TestMainWindow::boardGeometry()
