@@ -289,7 +289,7 @@ void TestDialogs::tooManyFilesFail()
 {
     // Up to 200 chosen files fit the dialog's answer, and the first one is opened; one more
     // and the choice fails as a whole.
-    for (const int count : {MaxSelectedFiles, MaxSelectedFiles + 1}) {
+    for (const int count : {200, 201}) {
         ScriptedDialogs script;
         FileDialogService service(script);
         QStringList many;
@@ -298,8 +298,7 @@ void TestDialogs::tooManyFilesFail()
         script.choose(many);
         FileChoosers choosers(service, QStringLiteral("/games"));
         choosers.ChooseLevelToOpen();
-        QCOMPARE(choosers.chosenFile,
-                 count <= MaxSelectedFiles ? QStringLiteral("0.lev") : QString());
+        QCOMPARE(choosers.chosenFile, count <= 200 ? QStringLiteral("0.lev") : QString());
     }
 }
 
