@@ -119,6 +119,14 @@ void TestLevelRead::readerTakesTheFileAlone()
     QCOMPARE(cut.cellLines, 10);
     QCOMPARE(cut.codes[10], TileCode::None);
     QVERIFY(!cut.borderLine);
+
+    // An empty file has no lines at all (the checker says it ends after 0 of them).
+    QBuffer emptyFile;
+    QVERIFY(emptyFile.open(QIODevice::ReadOnly));
+    const LevelRead none = ReadLevel(emptyFile);
+    QCOMPARE(none.cellLines, 0);
+    QCOMPARE(none.codes[0], TileCode::None);
+    QVERIFY(!none.borderLine);
 }
 
 void TestLevelRead::lineReaderCutsLinesAtItsLimit_data()
