@@ -3,11 +3,10 @@
 snippets, what is never mutated, the sample, and the list of accepted survivors."""
 
 import contextlib
-import importlib.machinery
 import io
-import importlib.util
 import sys
 import tempfile
+import types
 import unittest
 from pathlib import Path
 
@@ -15,11 +14,13 @@ HERE = Path(__file__).resolve().parent
 
 
 def load_tool():
-    loader = importlib.machinery.SourceFileLoader("mutate", str(HERE / "mutate"))
-    spec = importlib.util.spec_from_loader("mutate", loader)
-    module = importlib.util.module_from_spec(spec)
+    # The tool is a script without a .py ending, so it is read as a module by hand. It goes
+    # into sys.modules first: its dataclasses look their module up there.
+    path = HERE / "mutate"
+    module = types.ModuleType("mutate")
+    module.__file__ = str(path)
     sys.modules["mutate"] = module
-    loader.exec_module(module)
+    exec(compile(path.read_text(encoding="utf-8"), str(path), "exec"), module.__dict__)
     return module
 
 
