@@ -35,8 +35,6 @@ private slots:
     void installWithoutLevelsStillCopiesTheList();
     void failedCopiesAreToldAndTheRestGoesOn();
     void installCarriesThePicturesIntoThePackFolder();
-    void installAsksBeforeReplacingAPicture_data();
-    void installAsksBeforeReplacingAPicture();
 };
 
 void TestInstaller::installCopiesThePackBesideTheProgram()
@@ -62,41 +60,54 @@ void TestInstaller::installCopiesThePackBesideTheProgram()
 
 void TestInstaller::installAgainAsksBeforeReplacing_data()
 {
+    // The pack's second file is a level or a picture beside the list: both are asked about
+    // in the same way.
     using A = Prompter::ReplaceAnswer;
+    QTest::addColumn<QString>("second");
     QTest::addColumn<QList<A>>("answers");
     QTest::addColumn<QStringList>("asked");
-    QTest::addColumn<QStringList>("replaced"); // of Level1.lev, Level2.lev, P.pak
-    QTest::newRow("yes, yes, yes") << QList<A>{A::Yes, A::Yes, A::Yes}
+    QTest::addColumn<QStringList>("replaced"); // of Level1.lev, the second file, P.pak
+    QTest::newRow("yes, yes, yes") << "Level2.lev" << QList<A>{A::Yes, A::Yes, A::Yes}
                                    << QStringList{"Level1.lev", "Level2.lev", "P.pak"}
                                    << QStringList{"Level1.lev", "Level2.lev", "P.pak"};
-    QTest::newRow("yes to all, then the list is asked") << QList<A>{A::YesToAll, A::No}
-                                   << QStringList{"Level1.lev", "P.pak"}
-                                   << QStringList{"Level1.lev", "Level2.lev"};
-    QTest::newRow("no, yes, no") << QList<A>{A::No, A::Yes, A::No}
+    QTest::newRow("yes to all, then the list is asked")
+        << "Level2.lev" << QList<A>{A::YesToAll, A::No} << QStringList{"Level1.lev", "P.pak"}
+        << QStringList{"Level1.lev", "Level2.lev"};
+    QTest::newRow("no, yes, no") << "Level2.lev" << QList<A>{A::No, A::Yes, A::No}
                                  << QStringList{"Level1.lev", "Level2.lev", "P.pak"}
                                  << QStringList{"Level2.lev"};
-    QTest::newRow("cancel ends the level copy only") << QList<A>{A::Cancel, A::Yes}
-                                   << QStringList{"Level1.lev", "P.pak"}
-                                   << QStringList{"P.pak"};
+    QTest::newRow("cancel ends the level copy only")
+        << "Level2.lev" << QList<A>{A::Cancel, A::Yes} << QStringList{"Level1.lev", "P.pak"}
+        << QStringList{"P.pak"};
+    QTest::newRow("yes to all takes the picture too")
+        << "brick.png" << QList<A>{A::YesToAll, A::No} << QStringList{"Level1.lev", "P.pak"}
+        << QStringList{"Level1.lev", "brick.png"};
+    QTest::newRow("no to the level, yes to the picture")
+        << "brick.png" << QList<A>{A::No, A::Yes, A::No}
+        << QStringList{"Level1.lev", "brick.png", "P.pak"} << QStringList{"brick.png"};
+    QTest::newRow("cancel at the level keeps the old picture")
+        << "brick.png" << QList<A>{A::Cancel, A::Yes} << QStringList{"Level1.lev", "P.pak"}
+        << QStringList{"P.pak"};
 }
 
 void TestInstaller::installAgainAsksBeforeReplacing()
 {
+    QFETCH(QString, second);
     QFETCH(QList<Prompter::ReplaceAnswer>, answers);
     QFETCH(QStringList, replaced);
     Fixture f;
     ProgramFolder source;
     source.write(QStringLiteral("P.pak"), "new list");
     source.write(QStringLiteral("Level1.lev"), "new 1");
-    source.write(QStringLiteral("Level2.lev"), "new 2");
+    source.write(second, "new 2");
     f.dir.write(QStringLiteral("P.pak"), "old list");
     f.dir.write(QStringLiteral("P/Level1.lev"), "old 1");
-    f.dir.write(QStringLiteral("P/Level2.lev"), "old 2");
+    f.dir.write(QStringLiteral("P/") + second, "old 2");
     f.prompter.replaceAnswers = answers;
     f.answer({source.file(QStringLiteral("P.pak"))});
     f.installer.install();
     QTEST(f.prompter.replaceQuestions, "asked");
-    const QStringList files{"P/Level1.lev", "P/Level2.lev", "P.pak"};
+    const QStringList files{"P/Level1.lev", QStringLiteral("P/") + second, "P.pak"};
     for (const QString &file : files) {
         const bool isNew = f.dir.read(file).startsWith("new");
         QCOMPARE(isNew, replaced.contains(file.section(QLatin1Char('/'), -1)));
@@ -194,46 +205,6 @@ void TestInstaller::installCarriesThePicturesIntoThePackFolder()
     parent.cdUp();
     QVERIFY(!QFile::exists(parent.filePath(QStringLiteral("brick.png"))));
     QVERIFY(f.prompter.messages.isEmpty());
-    QVERIFY(f.timer1.isActive());
-}
-
-void TestInstaller::installAsksBeforeReplacingAPicture_data()
-{
-    using A = Prompter::ReplaceAnswer;
-    QTest::addColumn<QList<A>>("answers");
-    QTest::addColumn<QStringList>("asked");
-    QTest::addColumn<QStringList>("replaced"); // of Level1.lev, brick.png, P.pak
-    QTest::newRow("yes to all takes the picture too")
-        << QList<A>{A::YesToAll, A::No} << QStringList{"Level1.lev", "P.pak"}
-        << QStringList{"Level1.lev", "brick.png"};
-    QTest::newRow("no to the level, yes to the picture")
-        << QList<A>{A::No, A::Yes, A::No} << QStringList{"Level1.lev", "brick.png", "P.pak"}
-        << QStringList{"brick.png"};
-    QTest::newRow("cancel at the level keeps the old picture")
-        << QList<A>{A::Cancel, A::Yes} << QStringList{"Level1.lev", "P.pak"}
-        << QStringList{"P.pak"};
-}
-
-void TestInstaller::installAsksBeforeReplacingAPicture()
-{
-    QFETCH(QList<Prompter::ReplaceAnswer>, answers);
-    QFETCH(QStringList, replaced);
-    Fixture f;
-    ProgramFolder source;
-    source.write(QStringLiteral("P.pak"), "new list");
-    source.write(QStringLiteral("Level1.lev"), "new 1");
-    source.write(QStringLiteral("brick.png"), "new picture");
-    f.dir.write(QStringLiteral("P.pak"), "old list");
-    f.dir.write(QStringLiteral("P/Level1.lev"), "old 1");
-    f.dir.write(QStringLiteral("P/brick.png"), "old picture");
-    f.prompter.replaceAnswers = answers;
-    f.answer({source.file(QStringLiteral("P.pak"))});
-    f.installer.install();
-    QTEST(f.prompter.replaceQuestions, "asked");
-    for (const QString file : {"P/Level1.lev", "P/brick.png", "P.pak"}) {
-        const bool isNew = f.dir.read(file).startsWith("new");
-        QCOMPARE(isNew, replaced.contains(file.section(QLatin1Char('/'), -1)));
-    }
     QVERIFY(f.timer1.isActive());
 }
 
