@@ -9,14 +9,13 @@ comment says how. The program folder is the test's own, with a copy of the game 
     human_e2e.py --glimbo BUILT_EXECUTABLE --artifacts FOLDER_FOR_SCREENSHOTS
 """
 
-import argparse
 import os
 import shutil
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import StepFailed, run  # noqa: E402
+from xsession import StepFailed, play_main  # noqa: E402
 from glimboui import (BORDER_BUTTON, BORDER_FIELD, CHEAT, CHEAT_OK, COLUMNS, EDIT_MODE,  # noqa: E402
                       GAME_MODE, HELP, HELP_CLOSE, LOAD, MAIN_TITLE, MENU_AT, NEW_GAME, PLAYER,
                       WALL, at, cell_centre, close_splash, level_bytes, start_level,
@@ -244,11 +243,7 @@ def play(session, glimbo):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--glimbo", required=True, help="the built game executable")
-    parser.add_argument("--artifacts", default=".", help="where a failure's screenshot goes")
-    args = parser.parse_args()
-    return run("human", args.artifacts, lambda session: play(session, args.glimbo))
+    return play_main("human", __doc__, play)
 
 
 if __name__ == "__main__":

@@ -12,7 +12,6 @@ it again, starts the level from the New Game pop-up and looks at the border.
     pack_travel_e2e.py --glimbo BUILT_EXECUTABLE --artifacts FOLDER_FOR_SCREENSHOTS
 """
 
-import argparse
 import os
 import shutil
 import struct
@@ -21,7 +20,7 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import StepFailed, run  # noqa: E402
+from xsession import StepFailed, play_main  # noqa: E402
 from glimboui import (DOOR, INSTALL, MAIN_TITLE, MENU_AT, NEW_GAME, PLAYER, at,  # noqa: E402
                       close_splash, level_bytes, start_level, wait_player_at)
 
@@ -153,11 +152,7 @@ def play(session, glimbo):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--glimbo", required=True, help="the built game executable")
-    parser.add_argument("--artifacts", default=".", help="where a failure's screenshot goes")
-    args = parser.parse_args()
-    return run("pack-travel", args.artifacts, lambda session: play(session, args.glimbo))
+    return play_main("pack-travel", __doc__, play)
 
 
 if __name__ == "__main__":

@@ -9,13 +9,12 @@ editor, saves the level through the save dialog and compares the file with what 
     play_e2e.py --glimbo BUILT_EXECUTABLE --artifacts FOLDER_FOR_SCREENSHOTS
 """
 
-import argparse
 import os
 import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import StepFailed, run  # noqa: E402
+from xsession import StepFailed, play_main  # noqa: E402
 from glimboui import (DOOR, EDIT_MODE, MAIN_SIZE, MESSAGE_SIZE, PALETTE, PLAYER,  # noqa: E402
                       SAVE, WALL, at, cell_centre, close_splash, level_bytes, start_level,
                       wait_player_at)
@@ -128,11 +127,7 @@ def play(session, glimbo):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--glimbo", required=True, help="the built game executable")
-    parser.add_argument("--artifacts", default=".", help="where a failure's screenshot goes")
-    args = parser.parse_args()
-    return run("e2e", args.artifacts, lambda session: play(session, args.glimbo))
+    return play_main("e2e", __doc__, play)
 
 
 if __name__ == "__main__":

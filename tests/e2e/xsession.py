@@ -10,6 +10,7 @@ Every process started here is ended when the session closes, and each of them al
 with the test if CTest kills the test on its timeout.
 """
 
+import argparse
 import ctypes
 import os
 import re
@@ -388,3 +389,13 @@ def run(name, artifacts, body):
         session.close()
     print("%s: passed in %.1f s" % (name, time.monotonic() - session.started))
     return 0
+
+
+def play_main(name, description, play):
+    """The command line of a test that plays the built game and needs nothing else:
+    --glimbo and --artifacts; play(session, glimbo) is the test."""
+    parser = argparse.ArgumentParser(description=description.splitlines()[0])
+    parser.add_argument("--glimbo", required=True, help="the built game executable")
+    parser.add_argument("--artifacts", default=".", help="where a failure's screenshot goes")
+    args = parser.parse_args()
+    return run(name, args.artifacts, lambda session: play(session, args.glimbo))
