@@ -265,9 +265,12 @@ def play(session, glimbo, clip_dir, artifacts, report):
             # Late against the moment xdotool had surely sent the key; early against the one
             # it was started, since on a busy machine it may return well after the key went.
             early = recorder.time_of(h.onset) - asked_at[i]
-            if early < -0.005 or delay > limit:
+            if delay > limit:
                 problems.append("pick-up %d: clip %d started %.0f ms after its key (at most "
                                 "%.0f ms)" % (i + 1, h.clip, 1000 * delay, 1000 * limit))
+            elif early < -0.005:
+                problems.append("pick-up %d: clip %d started %.0f ms before xdotool was asked "
+                                "for its key" % (i + 1, h.clip, -1000 * early))
             if not h.whole:
                 problems.append("pick-up %d: clip %d stopped after %d of its %d samples"
                                 % (i + 1, h.clip, h.played, h.length))
