@@ -2,12 +2,14 @@
 
 #include "board.h"
 #include "clickbutton.h"
+#include "editoractions.h"
 #include "leveleditor.h"
 #include "palettebutton.h"
 #include "pressbutton.h"
 #include "tileart.h"
 #include "windowlook.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -34,10 +36,24 @@ PressButton *makeCommand(QWidget *parent, const char *name, const QString &text,
     return b;
 }
 
+// Undo and Redo take the two free places of the palette's last row, at the size of its
+// pictures; they leave the keyboard with the player.
+PressButton *makeHistoryButton(QWidget *parent, const char *name, const char *picture, int left)
+{
+    auto *b = new PressButton(QString(), parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(look::rect(left, 1440, 495, 495));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setIconSize(QSize(24, 24));
+    b->setIcon(QIcon(TileArt::picture(QLatin1String(picture), 24, parent->devicePixelRatioF())));
+    return b;
+}
+
 } // namespace
 
-EditorPanel::EditorPanel(Board &board, LevelEditor &editor, QWidget *parent)
-    : QGroupBox(QStringLiteral("Edit Mode"), parent)
+EditorPanel::EditorPanel(Board &board, LevelEditor &editor, EditorActions &actions,
+                         QWidget *parent)
+    : QGroupBox(QStringLiteral("Edit Mode"), parent), m_actions(actions)
 {
     setObjectName(QStringLiteral("Frame1"));
     look::setWorkspaceBackground(this);
@@ -71,7 +87,9 @@ EditorPanel::EditorPanel(Board &board, LevelEditor &editor, QWidget *parent)
     m_text1 = new QLineEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setGeometry(look::rect(120, 2280, 2175, 285));
-    connect(m_text1, &QLineEdit::textEdited, &board, &Board::setBorderPath);
+    connect(m_text1, &QLineEdit::textEdited, this,
+            [&actions](const QString &path) { actions.editBorderPath(path); });
+    m_text1->installEventFilter(this);
     connect(&board, &Board::borderPathChanged, m_text1, [this](const QString &path) {
         if (m_text1->text() != path)
             m_text1->setText(path);
@@ -88,6 +106,36 @@ EditorPanel::EditorPanel(Board &board, LevelEditor &editor, QWidget *parent)
     connect(command4, &PressButton::mouseDown, this, &EditorPanel::newPressed);
     connect(command2, &PressButton::mouseDown, this, &EditorPanel::loadPressed);
     connect(command1, &PressButton::mouseDown, this, &EditorPanel::savePressed);
+
+    m_undo = makeHistoryButton(this, "cmdUndo", "undo", 120);
+    m_redo = makeHistoryButton(this, "cmdRedo", "redo", 2040);
+    connect(m_undo, &PressButton::mouseDown, this, [&actions] { actions.undo(); });
+    connect(m_redo, &PressButton::mouseDown, this, [&actions] { actions.redo(); });
+    connect(&actions.history(), &LevelHistory::changed, this, &EditorPanel::showHistory);
+    showHistory();
+}
+
+void EditorPanel::showHistory()
+{
+    const LevelHistory &history = m_actions.history();
+    m_undo->setEnabled(history.canUndo());
+    m_undo->setToolTip(history.canUndo() ? QStringLiteral("Undo: ") + history.undoText()
+                                         : QStringLiteral("Nothing to undo"));
+    m_redo->setEnabled(history.canRedo());
+    m_redo->setToolTip(history.canRedo() ? QStringLiteral("Redo: ") + history.redoText()
+                                         : QStringLiteral("Nothing to redo"));
+}
+
+bool EditorPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    // The typing ends where the field loses the focus to something else in the window; a
+    // dialog or another window in front only borrows it.
+    if (watched == m_text1 && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            m_actions.endBorderEdit();
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 } // namespace glimbo

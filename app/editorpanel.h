@@ -11,19 +11,24 @@ class QLineEdit;
 namespace glimbo {
 
 class Board;
+class EditorActions;
 class LevelEditor;
 class PaletteButton;
+class PressButton;
 
-// The "Edit Mode" frame: the palette, the border picture field with its "..." button, and
-// New, Load and Save. It shows the editor's choice and the board's border path, and tells of
-// the presses and clicks.
+// The "Edit Mode" frame: the palette with Undo and Redo beside its last row, the border
+// picture field with its "..." button, and New, Load and Save. It shows the editor's choice,
+// the board's border path and what Undo and Redo would do, and tells of the presses and
+// clicks; the typing in the field, Undo and Redo go to the editor's actions.
 class EditorPanel : public QGroupBox
 {
     Q_OBJECT
 public:
-    EditorPanel(Board &board, LevelEditor &editor, QWidget *parent);
+    EditorPanel(Board &board, LevelEditor &editor, EditorActions &actions, QWidget *parent);
 
     QLineEdit *borderField() const { return m_text1; }
+    PressButton *undoButton() const { return m_undo; }
+    PressButton *redoButton() const { return m_redo; }
 
 signals:
     void tileClicked(TileCode code);
@@ -32,8 +37,16 @@ signals:
     void loadPressed();
     void savePressed();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void showHistory();
+
+    EditorActions &m_actions;
     QLineEdit *m_text1 = nullptr;
+    PressButton *m_undo = nullptr;
+    PressButton *m_redo = nullptr;
     std::array<PaletteButton *, 14> m_pic{}; // Pic1..Pic13 at their codes
 };
 

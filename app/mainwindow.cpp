@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -190,21 +191,21 @@ void MainWindow::buildLayout()
             [&g](int n, Key key) { g.moves().keyDown(n, key); });
     for (auto signal : {&BoardView::cellMouseDown, &BoardView::cellMouseUp,
                         &BoardView::cellClicked})
-        connect(ui.boardView, signal, this, [&g](int n) { g.editor().PaintCell(n); });
+        connect(ui.boardView, signal, this, [&g](int n) { g.editorActions().paintCell(n); });
 
     ui.Frame2 = new StatusPanel(g.counters(), g.state(), this);
     ui.Frame2->setGeometry(look::rect(9120, 120, 2655, 4815));
     connect(ui.Frame2, &StatusPanel::newGamePressed, this, &MainWindow::newGamePressed);
 
-    ui.Frame1 = new EditorPanel(g.board(), g.editor(), this);
+    ui.Frame1 = new EditorPanel(g.board(), g.editor(), g.editorActions(), this);
     ui.Frame1->setGeometry(look::rect(9120, 120, 2655, 4815));
     ui.Frame1->hide();
     connect(ui.Frame1, &EditorPanel::tileClicked, &g.editor(), &LevelEditor::selectTile);
     connect(ui.Frame1, &EditorPanel::borderButtonClicked, this,
-            [&g] { g.editorCommands().chooseBorder(); });
-    connect(ui.Frame1, &EditorPanel::newPressed, this, [&g] { g.editor().newLevel(); });
-    connect(ui.Frame1, &EditorPanel::loadPressed, this, [&g] { g.editorCommands().load(); });
-    connect(ui.Frame1, &EditorPanel::savePressed, this, [&g] { g.editorCommands().save(); });
+            [&g] { g.editorActions().chooseBorder(); });
+    connect(ui.Frame1, &EditorPanel::newPressed, this, [&g] { g.editorActions().newLevel(); });
+    connect(ui.Frame1, &EditorPanel::loadPressed, this, [&g] { g.editorActions().load(); });
+    connect(ui.Frame1, &EditorPanel::savePressed, this, [&g] { g.editorActions().save(); });
     // Someone typing a border path keeps the focus until they click elsewhere.
     QLineEdit *text1 = ui.Frame1->borderField();
     g.focus().setTyping([text1] { return text1->hasFocus(); });
@@ -250,7 +251,7 @@ void MainWindow::buildCommands()
     connect(help, &PressButton::mouseDown, this, &MainWindow::helpPressed);
     connect(install, &PressButton::mouseDown, this, [&g] { g.installer().install(); });
     connect(random, &PressButton::mouseDown, this,
-            [&g] { g.randomObjects().PlaceRandomObjects(3); });
+            [&g] { g.editorActions().placeRandomObjects(); });
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -263,6 +264,16 @@ void MainWindow::showEvent(QShowEvent *event)
         const QRect area = s->availableGeometry();
         move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
     }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // A painted level that no file holds is offered to be saved first.
+    if (!m_game->editorActions().mayClose()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

@@ -13,7 +13,9 @@ PressButton::PressButton(const QString &text, QWidget *parent) : QPushButton(tex
 
 void PressButton::mousePressEvent(QMouseEvent *event)
 {
-    setFocus(Qt::MouseFocusReason);
+    // A button that takes no focus (Undo, Redo) leaves the keys with the player.
+    if (focusPolicy() != Qt::NoFocus)
+        setFocus(Qt::MouseFocusReason);
     setDown(true);
     QPointer<PressButton> self(this);
     // The handler may run a modal window or a menu; the release then never reaches us.

@@ -36,4 +36,26 @@ Prompter::ReplaceAnswer QtPrompter::askReplace(const QString &fileName)
     return ReplaceAnswer::Cancel;
 }
 
+Prompter::CloseAnswer QtPrompter::askSaveBeforeClosing()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Glimbo like Game"),
+                    QStringLiteral("Save the level before closing?"), QMessageBox::NoButton,
+                    m_owner);
+    box.setTextFormat(Qt::PlainText);
+    // Spelled out: the platform's own names for these buttons vary ("Discard", "Close
+    // without Saving").
+    QPushButton *save = box.addButton(QStringLiteral("&Save"), QMessageBox::AcceptRole);
+    QPushButton *dontSave = box.addButton(QStringLiteral("Do&n't Save"),
+                                          QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return CloseAnswer::Save;
+    if (box.clickedButton() == dontSave)
+        return CloseAnswer::DontSave;
+    return CloseAnswer::Cancel;
+}
+
 } // namespace glimbo

@@ -15,6 +15,7 @@ public:
 
     void message(const QString &title, const QString &text) override;
     ReplaceAnswer askReplace(const QString &fileName) override;
+    CloseAnswer askSaveBeforeClosing() override;
 
 private:
     QWidget *m_owner;

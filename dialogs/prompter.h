@@ -10,12 +10,15 @@ class Prompter
 {
 public:
     enum class ReplaceAnswer { Yes, YesToAll, No, Cancel };
+    enum class CloseAnswer { Save, DontSave, Cancel };
 
     virtual ~Prompter() = default;
     // A message box with an OK button and no icon.
     virtual void message(const QString &title, const QString &text) = 0;
     // Asks before a copy replaces a file of the same name.
     virtual ReplaceAnswer askReplace(const QString &fileName) = 0;
+    // Asks, as the main window is closed with a painted level not saved, whether to save it.
+    virtual CloseAnswer askSaveBeforeClosing() = 0;
 };
 
 } // namespace glimbo

@@ -18,7 +18,7 @@ EditorCommands::EditorCommands(Board &board, LevelBoard &level, Progression &pro
 {
 }
 
-void EditorCommands::save()
+bool EditorCommands::save()
 {
     // A level starts with its player facing right, whatever way it looked while being edited.
     if (m_board.showsPic1(1))
@@ -26,24 +26,31 @@ void EditorCommands::save()
     const FocusKeeper::Hold hold = m_focus.hold();
     m_choosers.ChooseLevelToSave();
     if (m_choosers.chosenFile.isEmpty())
-        return;
+        return false;
     // A name chosen with its ending is not given a second one (hall.lev, not hall.lev.lev).
     QString path = m_choosers.chosenDir + m_choosers.chosenFile;
     if (!path.endsWith(QLatin1String(".lev"), Qt::CaseInsensitive))
         path += QLatin1String(".lev");
     QString error;
-    if (!SaveLevelFile(path, m_level.levelBytes(), &error))
-        m_prompter.message(QStringLiteral("Save Level"),
-                           QStringLiteral("The level could not be saved as %1.\n%2")
-                               .arg(QDir::toNativeSeparators(path), error));
+    if (SaveLevelFile(path, m_level.levelBytes(), &error))
+        return true;
+    m_prompter.message(QStringLiteral("Save Level"),
+                       QStringLiteral("The level could not be saved as %1.\n%2")
+                           .arg(QDir::toNativeSeparators(path), error));
+    return false;
 }
 
-void EditorCommands::load()
+EditorCommands::Opened EditorCommands::load()
 {
     const FocusKeeper::Hold hold = m_focus.hold();
     m_choosers.ChooseLevelToOpen();
-    if (!m_choosers.chosenFile.isEmpty())
-        m_progression.loadEditorLevel(m_choosers.chosenDir + m_choosers.chosenFile);
+    Opened opened;
+    if (!m_choosers.chosenFile.isEmpty()) {
+        opened.fileName = m_choosers.chosenFile;
+        opened.result =
+            m_progression.loadEditorLevel(m_choosers.chosenDir + m_choosers.chosenFile);
+    }
+    return opened;
 }
 
 void EditorCommands::chooseBorder()

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "levelfile.h"
+
+#include <QString>
+
 namespace glimbo {
 
 class Board;
@@ -16,8 +20,14 @@ public:
     EditorCommands(Board &board, LevelBoard &level, Progression &progression,
                    FileChoosers &choosers, FocusKeeper &focus, Prompter &prompter);
 
-    void save();
-    void load();
+    // Whether the level was written.
+    bool save();
+    struct Opened
+    {
+        QString fileName; // as chosen; "" when the dialog was cancelled
+        LevelLoad result = LevelLoad::CannotOpen;
+    };
+    Opened load();
     void chooseBorder();
 
 private:

@@ -51,10 +51,18 @@ Game::Game(GameSeams seams, QObject *parent)
       m_editor(m_board),
       m_editorCommands(m_board, m_level, m_progression, m_choosers, m_focus, *m_seams.prompter),
       m_random(m_board, m_seams.draws),
-      m_installer(m_seams.programFolder, m_choosers, m_focus, *m_seams.prompter)
+      m_installer(m_seams.programFolder, m_choosers, m_focus, *m_seams.prompter),
+      m_history(m_board),
+      m_editorActions(m_board, m_editor, m_editorCommands, m_random, m_history,
+                      *m_seams.prompter)
 {
     TimerBullet.setInterval(FlightTickMs);
     TimerGrenade.setInterval(FlightTickMs);
+    // A shot still in flight would go on over the level Undo or Redo puts back.
+    connect(&m_history, &LevelHistory::aboutToRestore, this, [this] {
+        TimerBullet.stop();
+        TimerGrenade.stop();
+    });
 }
 
 void Game::loadStep()
@@ -68,6 +76,8 @@ void Game::loadStep()
     m_packs.readPackFiles();
     m_packs.RefreshGamePacks();
     m_focus.start();
+    // The board as the window opens is no step of anybody's.
+    m_history.reset();
 }
 
 } // namespace glimbo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board.h"
+#include "editoractions.h"
 #include "editorcommands.h"
 #include "filechoosers.h"
 #include "filedialogservice.h"
@@ -8,6 +9,7 @@
 #include "focuskeeper.h"
 #include "levelboard.h"
 #include "leveleditor.h"
+#include "levelhistory.h"
 #include "packinstaller.h"
 #include "packmenu.h"
 #include "playermoves.h"
@@ -76,6 +78,9 @@ public:
     EditorCommands &editorCommands() { return m_editorCommands; }
     RandomObjects &randomObjects() { return m_random; }
     PackInstaller &installer() { return m_installer; }
+    LevelHistory &history() { return m_history; }
+    // The editor's commands as steps of the history: what the window's controls call.
+    EditorActions &editorActions() { return m_editorActions; }
     const QString &programFolder() const { return m_seams.programFolder; }
 
 private:
@@ -99,6 +104,8 @@ private:
     EditorCommands m_editorCommands;
     RandomObjects m_random;
     PackInstaller m_installer;
+    LevelHistory m_history;
+    EditorActions m_editorActions;
 };
 
 } // namespace glimbo

@@ -38,11 +38,11 @@ LevelLoad Progression::loadLevel(QIODevice &device)
     return started(m_level.load(device));
 }
 
-void Progression::loadEditorLevel(const QString &path)
+LevelLoad Progression::loadEditorLevel(const QString &path)
 {
     m_state.setRunningLevel(0);
     m_playingPack.clear();
-    LoadLevelFile(path);
+    return loadLevel(path);
 }
 
 void Progression::levelEntryClicked(int k)

@@ -33,7 +33,7 @@ public:
     LevelLoad loadLevel(QIODevice &device);
     // The editor's Load: what is on the board then is a level of the editor's, not one of a
     // pack, and its doors lead nowhere.
-    void loadEditorLevel(const QString &path);
+    LevelLoad loadEditorLevel(const QString &path);
 
     void levelEntryClicked(int k);
     void StartLevel(int levelNumber);

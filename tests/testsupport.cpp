@@ -190,6 +190,12 @@ Prompter::ReplaceAnswer ScriptedPrompter::askReplace(const QString &fileName)
     return replaceAnswers.isEmpty() ? ReplaceAnswer::Yes : replaceAnswers.takeFirst();
 }
 
+Prompter::CloseAnswer ScriptedPrompter::askSaveBeforeClosing()
+{
+    ++closeQuestions;
+    return closeAnswers.isEmpty() ? CloseAnswer::Cancel : closeAnswers.takeFirst();
+}
+
 FileDialogAnswer ScriptedDialogs::run(const FileDialogRequest &request)
 {
     requests << request;

@@ -73,11 +73,14 @@ class ScriptedPrompter : public Prompter
 public:
     void message(const QString &title, const QString &text) override;
     ReplaceAnswer askReplace(const QString &fileName) override;
+    CloseAnswer askSaveBeforeClosing() override;
 
     QStringList titles;
     QStringList messages;
     QStringList replaceQuestions;
     QList<ReplaceAnswer> replaceAnswers; // taken in order; Yes once they run out
+    int closeQuestions = 0;
+    QList<CloseAnswer> closeAnswers; // taken in order; Cancel once they run out
     std::function<void()> onMessage;
 };
 
