@@ -529,7 +529,7 @@ void TestHistory::unsavedPainting_data()
     QTest::newRow("play after a save")
         << QStringList{"paint wall on 3", "Save", "walk right", "New Game"} << false;
     QTest::newRow("New Game over painting") << QStringList{"paint wall on 3", "New Game"} << true;
-    QTest::newRow("New alone") << QStringList{"New"} << false;
+    QTest::newRow("New over a level loaded") << QStringList{"Load", "New"} << false;
     QTest::newRow("New over painting") << QStringList{"paint wall on 3", "New"} << true;
     QTest::newRow("painted and undone") << QStringList{"paint wall on 3", "Undo"} << false;
     QTest::newRow("painted, undone, redone")

@@ -39,6 +39,10 @@ private slots:
     void keysOnACellMoveThePlayer();
     void focusTimerTakesTheFocusBackButLeavesTheBorderField();
     void borderFieldShowsTheOpenedLevelsPath();
+    void undoAndRedoSayWhatTheyWouldDo();
+    void undoAndRedoLeaveTheKeysWithThePlayer();
+    void typingInTheBorderFieldIsOneStep();
+    void closingAsksOnlyWhilePaintingIsUnsaved();
 };
 
 void TestMainWindow::startUpState()
@@ -184,6 +188,9 @@ void TestMainWindow::windowHoldsEveryControlAndCannotBeResized()
         {child<QLineEdit>(w, "Text1"), QRect(8, 152, 145, 19), {}},
         {child<PaletteButton>(w, "Pic1"), QRect(8, 32, 33, 33), {}},
         {child<PaletteButton>(w, "Pic13"), QRect(104, 96, 33, 33), {}},
+        // Undo and Redo in the free places of the palette's last row.
+        {child<PressButton>(w, "cmdUndo"), QRect(8, 96, 33, 33), {}},
+        {child<PressButton>(w, "cmdRedo"), QRect(136, 96, 33, 33), {}},
     };
     for (const Expect &e : expected) {
         QCOMPARE(e.control->geometry(), e.rect);
@@ -379,6 +386,176 @@ void TestMainWindow::borderFieldShowsTheOpenedLevelsPath()
         QVERIFY(w.game().progression().LoadLevelFile(f.dir.file(QStringLiteral("level.lev"))));
         QCOMPARE(field->text(), QString::fromLatin1(border));
     }
+}
+
+namespace {
+
+// The main window shown and active, in edit mode.
+MainWindow &editing(WindowFixture &f)
+{
+    MainWindow &w = f.make();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    if (!QTest::qWaitForWindowActive(&w))
+        qFatal("the main window did not become active");
+    child<QPushButton>(w, "Option1_1")->click();
+    return w;
+}
+
+void pressCell(MainWindow &w, int n)
+{
+    QTest::mouseClick(w.boardView()->cell(n), Qt::LeftButton);
+}
+
+} // namespace
+
+void TestMainWindow::undoAndRedoSayWhatTheyWouldDo()
+{
+    WindowFixture f;
+    f.dir.write(QStringLiteral("Level4.lev"), simpleLevel(5, 18));
+    MainWindow &w = editing(f);
+    auto *undo = child<PressButton>(w, "cmdUndo");
+    auto *redo = child<PressButton>(w, "cmdRedo");
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    QCOMPARE(undo->toolTip(), QStringLiteral("Nothing to undo"));
+    QCOMPARE(redo->toolTip(), QStringLiteral("Nothing to redo"));
+
+    child<PaletteButton>(w, "Pic3")->click();
+    pressCell(w, 40);
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo: paint 1 cell"));
+    QTest::mousePress(child<PressButton>(w, "Command4"), Qt::LeftButton);
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo: New"));
+    f.dialogs.choose({f.dir.file(QStringLiteral("Level4.lev"))});
+    QTest::mousePress(child<PressButton>(w, "Command2"), Qt::LeftButton);
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo: load Level4.lev"));
+    QTest::keyClick(w.boardView()->cell(5), Qt::Key_Down);
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo: play"));
+    QTest::mousePress(child<PressButton>(w, "Command7"), Qt::LeftButton);
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo: Random Objects"));
+    QVERIFY(undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+
+    // Undone one by one, any mouse button: Redo offers each again.
+    const QStringList steps{"Random Objects", "play", "load Level4.lev", "New", "paint 1 cell"};
+    const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
+                                       Qt::LeftButton, Qt::RightButton};
+    for (int i = 0; i < steps.size(); ++i) {
+        QTest::mousePress(undo, buttons[i]);
+        QTest::mouseRelease(undo, buttons[i]);
+        QCOMPARE(redo->toolTip(), QStringLiteral("Redo: ") + steps[i]);
+        QVERIFY(redo->isEnabled());
+    }
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(rows(w.game().board()).join(QString()), QStringLiteral("E") + QString(287, '.'));
+    QTest::mousePress(redo, Qt::LeftButton);
+    QCOMPARE(w.game().board().kindAt(40), TileKind::Wall);
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo: paint 1 cell"));
+    // A greyed button does nothing.
+    QTest::mousePress(redo, Qt::LeftButton);
+    QTest::mousePress(redo, Qt::LeftButton);
+    QTest::mousePress(redo, Qt::LeftButton);
+    QTest::mousePress(redo, Qt::LeftButton);
+    QVERIFY(!redo->isEnabled());
+    QTest::mousePress(redo, Qt::LeftButton);
+    QCOMPARE(w.game().board().PlayerCell(), 23);
+}
+
+void TestMainWindow::undoAndRedoLeaveTheKeysWithThePlayer()
+{
+    WindowFixture f;
+    MainWindow &w = editing(f);
+    child<PaletteButton>(w, "Pic13")->click();
+    pressCell(w, 3);
+    w.game().focus().tick();
+    QCOMPARE(QApplication::focusWidget(), w.boardView()->cell(1));
+    auto *undo = child<PressButton>(w, "cmdUndo");
+    QList<QWidget *> focused;
+    const QMetaObject::Connection watch = connect(
+        qApp, &QApplication::focusChanged, &w,
+        [&focused](QWidget *, QWidget *now) { focused << now; });
+    QTest::mousePress(undo, Qt::LeftButton);
+    QTest::mouseRelease(undo, Qt::LeftButton);
+    disconnect(watch);
+    QCOMPARE(focused, QList<QWidget *>{});
+    QCOMPARE(QApplication::focusWidget(), w.boardView()->cell(1));
+    QCOMPARE(w.game().board().kindAt(3), TileKind::Empty);
+    // The arrows, Ctrl and Shift still go to the game; Ctrl+Z and Ctrl+Y undo nothing.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Control);
+    QCOMPARE(child<QLabel>(w, "lblStatus")->text(), QStringLiteral("You don't have ammo"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Shift);
+    QCOMPARE(child<QLabel>(w, "lblStatus")->text(), QStringLiteral("You don't have grenade"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(w.game().board().kindAt(3), TileKind::Empty);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(w.game().board().PlayerCell(), 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.game().board().PlayerCell(), 3);
+    QCOMPARE(child<PressButton>(w, "cmdUndo")->toolTip(), QStringLiteral("Undo: play"));
+}
+
+void TestMainWindow::typingInTheBorderFieldIsOneStep()
+{
+    WindowFixture f;
+    MainWindow &w = editing(f);
+    auto *field = child<QLineEdit>(w, "Text1");
+    auto *undo = child<PressButton>(w, "cmdUndo");
+    QTest::mouseClick(field, Qt::LeftButton);
+    QVERIFY(field->hasFocus());
+    QTest::keyClicks(field, QStringLiteral("/pics"));
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo: edit border path"));
+    // A press on the panel ends the typing; back in the field, it is a step of its own.
+    QTest::mouseClick(child<QLabel>(w, "Label2"), Qt::LeftButton);
+    QVERIFY(!field->hasFocus());
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, QStringLiteral("/stone.gif"));
+    QCOMPARE(w.game().board().borderPath(), QStringLiteral("/pics/stone.gif"));
+    // The press on Undo ends the typing, then takes it back whole.
+    QTest::mousePress(undo, Qt::LeftButton);
+    QVERIFY(!field->hasFocus());
+    QCOMPARE(field->text(), QStringLiteral("/pics"));
+    QTest::mousePress(undo, Qt::LeftButton);
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(w.game().board().borderPath(), QString());
+    QVERIFY(!undo->isEnabled());
+    QTest::mousePress(child<PressButton>(w, "cmdRedo"), Qt::LeftButton);
+    QCOMPARE(field->text(), QStringLiteral("/pics"));
+}
+
+void TestMainWindow::closingAsksOnlyWhilePaintingIsUnsaved()
+{
+    WindowFixture f;
+    MainWindow &w = editing(f);
+    // Walking is no painting: the window closes without a question.
+    QTest::keyClick(w.boardView()->cell(1), Qt::Key_Right);
+    QVERIFY(w.close());
+    // Nor after painting that was saved.
+    w.show();
+    child<PaletteButton>(w, "Pic3")->click();
+    pressCell(w, 60);
+    f.dialogs.choose({f.dir.file(QStringLiteral("first"))});
+    QTest::mousePress(child<PressButton>(w, "Command1"), Qt::LeftButton);
+    QVERIFY(w.close());
+    QCOMPARE(f.prompter.closeQuestions, 0);
+
+    w.show();
+    pressCell(w, 50);
+    f.prompter.closeAnswers = {Prompter::CloseAnswer::Cancel, Prompter::CloseAnswer::Save,
+                               Prompter::CloseAnswer::Save};
+    QVERIFY(!w.close());
+    QVERIFY(w.isVisible());
+    QCOMPARE(f.prompter.closeQuestions, 1);
+    // Save runs the Save command's dialog; cancelled there, the window stays.
+    QVERIFY(!w.close());
+    QCOMPARE(f.dialogs.requests.last().title, QStringLiteral("Save Level"));
+    QVERIFY(w.isVisible());
+    f.dialogs.choose({f.dir.file(QStringLiteral("mine"))});
+    QVERIFY(w.close());
+    QCOMPARE(f.prompter.closeQuestions, 3);
+    QCOMPARE(f.dir.read(QStringLiteral("mine.lev")), w.game().level().levelBytes());
+    QCOMPARE(w.game().level().codes()[49], TileCode::Wall);
 }
 
 QTEST_MAIN(TestMainWindow)
