@@ -17,7 +17,11 @@ EDIT_MODE = (608 + 88, 368 + 12)
 CHEAT = (608 + 88, 408 + 12)
 HELP = (608 + 88, 440 + 12)
 INSTALL = (608 + 88, 472 + 12)      # Install Game Pack
-PALETTE = {3: (680 + 16, 40 + 16)}  # tile code -> centre of its palette picture
+PALETTE = {3: (680 + 16, 40 + 16),  # tile code -> centre of its palette picture
+           12: (680 + 16, 104 + 16)}
+UNDO = (616 + 16, 104 + 16)          # beside the palette's last row
+REDO = (744 + 16, 104 + 16)
+NEW = (616 + 80, 184 + 20)           # the editor's New
 BORDER_FIELD = (616 + 72, 160 + 9)   # Text1 of the editor panel
 BORDER_BUTTON = (760 + 8, 160 + 9)   # "..."
 LOAD = (616 + 80, 232 + 20)
