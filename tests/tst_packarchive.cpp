@@ -1,0 +1,469 @@
+// Packs shared as one archive: installed as the folder they hold would be, and refused, with
+// nothing written, when they try to put a file anywhere else or to fill the disk.
+#include "archivemaker.h"
+#include "packarchive.h"
+#include "packcheck.h"
+#include "testsupport.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QTest>
+#include <QTextStream>
+
+using namespace glimbo;
+using namespace glimbo::test;
+
+Q_DECLARE_METATYPE(QList<glimbo::test::ArchiveEntry>)
+
+
+namespace {
+
+using Entries = QList<ArchiveEntry>;
+
+QByteArray pictureBytes()
+{
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+const QByteArray Picture = pictureBytes();
+
+// What a test does to an archive after it was made.
+enum class Damage {
+    None,
+    Cut, // to 70 % of its bytes
+    // A zip's names marked as in the maker's code page rather than UTF-8, as zip tools of
+    // old write them.
+    CodePageNames,
+};
+
+QByteArray damaged(QByteArray bytes, Damage damage)
+{
+    if (damage == Damage::Cut)
+        bytes.truncate(bytes.size() * 7 / 10);
+    if (damage == Damage::CodePageNames) {
+        // The UTF-8 bit of the general purpose flags, in each local and central header.
+        for (const auto &[signature, flags] : {std::pair{QByteArray("PK\x03\x04"), 6},
+                                               std::pair{QByteArray("PK\x01\x02"), 8}}) {
+            for (qsizetype at = bytes.indexOf(signature); at >= 0;
+                 at = bytes.indexOf(signature, at + 1))
+                bytes[at + flags + 1] = char(bytes[at + flags + 1] & ~0x08);
+        }
+    }
+    return bytes;
+}
+
+// The Forest pack as its maker shares it, each file under `prefix` ("" or "Forest/").
+Entries forest(const QByteArray &prefix = {})
+{
+    return {fileEntry(prefix + "Forest.pak", "Clearing\r\nThicket\r\n"),
+            fileEntry(prefix + "Level1.lev", goodLevel("/home/maker/Forest/bricks.png")),
+            fileEntry(prefix + "Level2.lev", simpleLevel(5, 18)),
+            fileEntry(prefix + "bricks.png", Picture)};
+}
+
+// Every file and folder under `root`, with the bytes of the files, for a before and after.
+QStringList listing(const QString &root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
+        QString line = QDir(root).relativeFilePath(info.filePath());
+        if (info.isSymLink())
+            line += QStringLiteral(" -> ") + info.symLinkTarget();
+        else if (info.isFile()) {
+            QFile f(info.filePath());
+            f.open(QIODevice::ReadOnly);
+            line += QStringLiteral(" ")
+                + QString::fromLatin1(
+                        QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex());
+        } else if (info.isDir()) {
+            line += QLatin1Char('/');
+        }
+        out << line;
+    }
+    out.sort();
+    return out;
+}
+
+QString suffixOf(ArchiveKind kind)
+{
+    switch (kind) {
+    case ArchiveKind::Zip: return QStringLiteral(".zip");
+    case ArchiveKind::Tar: return QStringLiteral(".tar");
+    case ArchiveKind::TarGz: return QStringLiteral(".tar.gz");
+    case ArchiveKind::TarXz: return QStringLiteral(".tar.xz");
+    case ArchiveKind::TarBz2: return QStringLiteral(".tar.bz2");
+    }
+    return {};
+}
+
+// An archive beside the other files a player downloaded, none of them in the program folder.
+struct Download
+{
+    ProgramFolder folder;
+    QString save(const QString &name, const QByteArray &bytes) const
+    {
+        folder.write(name, bytes);
+        return folder.file(name);
+    }
+};
+
+} // namespace
+
+class TestPackArchive : public QObject
+{
+    Q_OBJECT
+private slots:
+    void hostileArchivesAreRefused_data();
+    void hostileArchivesAreRefused();
+    void archiveInstallsAsItsFolderDoes_data();
+    void archiveInstallsAsItsFolderDoes();
+    void archiveOverAnInstalledPackAsksAsItsFolderDoes();
+    void archiveEndings_data();
+    void archiveEndings();
+    void checkerReadsArchives_data();
+    void checkerReadsArchives();
+};
+
+void TestPackArchive::hostileArchivesAreRefused_data()
+{
+    QTest::addColumn<ArchiveKind>("kind");
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<QString>("refusal"); // what the message says, after "can't be installed: "
+
+    const QByteArray bomb(20 * 1024 * 1024, '2');
+    Entries many;
+    for (int i = 0; i < 10000; ++i)
+        many << fileEntry(QByteArrayLiteral("notes/") + QByteArray::number(i) + ".txt", "x");
+    // Levels first, so that the list file that comes after them is never reached.
+    Entries lotsOfLevels = many;
+    lotsOfLevels << forest();
+
+    struct Row
+    {
+        const char *name;
+        Entries entries;
+        QString refusal;
+    };
+    auto with = [](Entries entries, const ArchiveEntry &extra) {
+        entries.insert(1, extra);
+        return entries;
+    };
+    auto symlink = [](const QByteArray &name, const QByteArray &target) {
+        return ArchiveEntry{name, {}, ArchiveEntry::Symlink, target};
+    };
+    const QList<Row> both{
+        {"dot dot", with(forest(), fileEntry("../Level3.lev", "escaped")),
+         QStringLiteral("the entry \"../Level3.lev\" has \"..\" in its path")},
+        {"dot dot inside a folder", with(forest(), fileEntry("Forest/../../Level3.lev", "escaped")),
+         QStringLiteral("the entry \"Forest/../../Level3.lev\" has \"..\" in its path")},
+        {"absolute path", with(forest(), fileEntry("@OUTSIDE@/Level3.lev", "escaped")),
+         QStringLiteral("the entry \"@OUTSIDE@/Level3.lev\" has an absolute path")},
+        {"link pointing out", with(forest(), symlink("Level3.lev", "../../Level3.lev")),
+         QStringLiteral("the entry \"Level3.lev\" is a symbolic link")},
+        {"link to an absolute path", with(forest(), symlink("bark.png", "/etc/passwd")),
+         QStringLiteral("the entry \"bark.png\" is a symbolic link")},
+        {"bomb", with(forest(), fileEntry("Level3.lev", bomb)),
+         QStringLiteral("the entry \"Level3.lev\" unpacks to more than 100 times its packed size")},
+        {"10,000 entries", lotsOfLevels, QStringLiteral("it holds more than 1000 entries")},
+        {"no list file", forest().mid(1), QStringLiteral("it holds no list file (.pak)")},
+        {"two list files", with(forest(), fileEntry("Forest/Other.PAK", "Other\r\n")),
+         QStringLiteral("it holds 2 list files, \"Forest.pak\", \"Forest/Other.PAK\", where a "
+                        "pack has one")},
+        {"list file two folders deep", forest("Packs/Forest/"),
+         QStringLiteral("its list file \"Packs/Forest/Forest.pak\" is more than one folder deep; "
+                        "it belongs at the archive's top or in one folder")},
+        {"control character in a name", with(forest(), fileEntry("Level\x1b[2J.lev", "level")),
+         QStringLiteral("the entry \"Level\\x1b[2J.lev\" has a control character in its name")},
+        {"names differing in case", with(forest(), fileEntry("LEVEL1.LEV", "level")),
+         QStringLiteral("the entries \"LEVEL1.LEV\" and \"Level1.lev\" differ only in case")},
+        {"folders differing in case",
+         Entries{fileEntry("Forest/Forest.pak", "x"), fileEntry("forest/Level1.lev", "x")},
+         QStringLiteral("the entries \"Forest\" and \"forest\" differ only in case")},
+        {"the same name twice", with(forest(), fileEntry("Level2.lev", "the other level 2")),
+         QStringLiteral("the entry \"Level2.lev\" is there twice")},
+        {"a file and a folder of one name",
+         with(forest(), fileEntry("Level1.lev/Level1.lev", "level")),
+         QStringLiteral("\"Level1.lev\" is both a file and a folder")},
+        {"a name part too long", with(forest(), fileEntry(QByteArray(256, 'n') + ".lev", "x")),
+         QStringLiteral("the entry \"") + QString(256, QLatin1Char('n'))
+             + QStringLiteral(".lev\" has a name longer than 255 bytes")},
+    };
+    for (const auto kind : {ArchiveKind::Zip, ArchiveKind::TarGz}) {
+        const char *format = kind == ArchiveKind::Zip ? "zip" : "tar.gz";
+        for (const Row &row : both)
+            QTest::addRow("%s: %s", format, row.name)
+                << kind << row.entries << Damage::None << row.refusal;
+    }
+    // A name in another encoding where the zip says UTF-8 can't even be read.
+    QTest::newRow("zip: name in Latin-1, marked UTF-8")
+        << ArchiveKind::Zip << with(forest(), fileEntry("Lichtung \xe4.lev", "level"))
+        << Damage::None
+        << QStringLiteral("its entry number 2 has a name that is not UTF-8 (another encoding)");
+    // Only a tar carries these; a tar's names are bytes, shown as they are.
+    const QList<Row> tarOnly{
+        {"name in Latin-1", with(forest(), fileEntry("Lichtung \xe4.lev", "level")),
+         QStringLiteral("the entry \"Lichtung \\xe4.lev\" has a name that is not UTF-8 (another "
+                        "encoding)")},
+        {"hard link", with(forest(), ArchiveEntry{"Level3.lev", {}, ArchiveEntry::Hardlink, "Level1.lev"}),
+         QStringLiteral("the entry \"Level3.lev\" is a hard link")},
+        {"FIFO", with(forest(), ArchiveEntry{"Level3.lev", {}, ArchiveEntry::Fifo, {}}),
+         QStringLiteral("the entry \"Level3.lev\" is a FIFO")},
+        {"device", with(forest(), ArchiveEntry{"Level3.lev", {}, ArchiveEntry::Device, {}}),
+         QStringLiteral("the entry \"Level3.lev\" is a device")},
+    };
+    for (const Row &row : tarOnly)
+        QTest::addRow("tar.gz: %s", row.name)
+            << ArchiveKind::TarGz << row.entries << Damage::None << row.refusal;
+    // Stored, so that no ratio stops it first.
+    QTest::newRow("tar: more than 64 MiB in all")
+        << ArchiveKind::Tar
+        << (with(forest(), fileEntry("photo.bmp", QByteArray(40 * 1024 * 1024, 'a')))
+            << fileEntry("photo2.bmp", QByteArray(30 * 1024 * 1024, 'b')))
+        << Damage::None
+        << QStringLiteral("the entry \"photo2.bmp\" takes the archive past 64 MiB unpacked");
+
+    // A zip tool of old marks no name as UTF-8; the bytes of this one are CP437's.
+    QTest::newRow("zip: name in CP437, not marked UTF-8")
+        << ArchiveKind::Zip << with(forest(), fileEntry("Stra\xe1" "e.png", "picture"))
+        << Damage::CodePageNames
+        << QStringLiteral("the entry \"Stra\\xe1e.png\" has a name that is not UTF-8 (another "
+                          "encoding)");
+    // Cut inside the last level: a tar's end shows in its data, a zip has lost its directory
+    // at its end, and a gzip stream is cut before a tar entry is whole.
+    QTest::newRow("zip: truncated")
+        << ArchiveKind::Zip << forest() << Damage::Cut
+        << QStringLiteral("it can't be read as an archive (it is broken, cut short or of another "
+                          "kind): Unrecognized archive format");
+    QTest::newRow("tar.gz: truncated")
+        << ArchiveKind::TarGz << forest() << Damage::Cut
+        << QStringLiteral("it can't be read as an archive (it is broken, cut short or of another "
+                          "kind): truncated gzip input");
+    QTest::newRow("tar: truncated")
+        << ArchiveKind::Tar << forest() << Damage::Cut
+        << QStringLiteral("it is broken or cut short after the entry \"Level2.lev\": Truncated "
+                          "tar archive");
+    QTest::newRow("not an archive")
+        << ArchiveKind::Zip << Entries{} << Damage::None
+        << QStringLiteral("it can't be read as an archive (it is broken, cut short or of another "
+                          "kind): Unrecognized archive format");
+}
+
+void TestPackArchive::hostileArchivesAreRefused()
+{
+    QFETCH(ArchiveKind, kind);
+    QFETCH(Entries, entries);
+    QFETCH(Damage, damage);
+    QFETCH(QString, refusal);
+    GameFixture f;
+    f.timer1.start();
+    f.dir.addPack(QStringLiteral("Old"), {QStringLiteral("Old one")}, {goodLevel()});
+    f.dir.write(QStringLiteral("Forest/Level1.lev"), "an older Forest level");
+    const QString outside = f.dir.outside();
+    for (ArchiveEntry &e : entries)
+        e.name.replace("@OUTSIDE@", outside.toUtf8());
+    refusal.replace(QStringLiteral("@OUTSIDE@"), outside);
+    // No entries at all: a file of another kind under an archive's name.
+    const QByteArray bytes = entries.isEmpty() ? goodLevel() : damaged(makeArchive(kind, entries), damage);
+    Download download;
+    const QString name = QStringLiteral("Forest") + suffixOf(kind);
+    const QString path = download.save(name, bytes);
+
+    const QStringList before = listing(outside);
+    f.dialogs.choose({path});
+    f.installer.install();
+
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QCOMPARE(f.prompter.titles.first(), QStringLiteral("Install Game Pack"));
+    QCOMPARE(f.prompter.messages.first(),
+             QStringLiteral("%1 can't be installed: %2.\nNothing was installed.").arg(name, refusal));
+    QVERIFY(f.prompter.replaceQuestions.isEmpty());
+    QCOMPARE(listing(outside), before);
+    QCOMPARE(f.choosers.chosenDir + f.choosers.chosenFile, path);
+    QVERIFY(f.timer1.isActive());
+}
+
+void TestPackArchive::archiveInstallsAsItsFolderDoes_data()
+{
+    QTest::addColumn<ArchiveKind>("kind");
+    QTest::addColumn<QByteArray>("prefix"); // of every entry's name
+    QTest::addColumn<bool>("folderEntries"); // the archive lists its folders as entries too
+
+    QTest::newRow("zip, at its top") << ArchiveKind::Zip << QByteArray() << false;
+    QTest::newRow("zip, in a folder") << ArchiveKind::Zip << QByteArray("Forest/") << true;
+    QTest::newRow("tar, from inside the folder") << ArchiveKind::Tar << QByteArray("./") << true;
+    QTest::newRow("tar.gz, in a folder") << ArchiveKind::TarGz << QByteArray("Forest/") << false;
+    QTest::newRow("tar.xz, in a folder") << ArchiveKind::TarXz << QByteArray("Forest/") << true;
+    QTest::newRow("tar.bz2, at its top") << ArchiveKind::TarBz2 << QByteArray() << false;
+}
+
+void TestPackArchive::archiveInstallsAsItsFolderDoes()
+{
+    QFETCH(ArchiveKind, kind);
+    QFETCH(QByteArray, prefix);
+    QFETCH(bool, folderEntries);
+
+    // The same pack once as its maker's folder and once as an archive of that folder, with a
+    // few files that are no part of it.
+    Entries entries;
+    if (folderEntries)
+        entries << ArchiveEntry{prefix, {}, ArchiveEntry::Folder, {}}
+                << ArchiveEntry{prefix + "extra/", {}, ArchiveEntry::Folder, {}};
+    entries << forest(prefix) << fileEntry(prefix + "README.txt", "Have fun")
+            << fileEntry(prefix + "extra/Level9.lev", "a level of another pack")
+            << fileEntry(prefix + "moss.JPG", "moss");
+    Download download;
+    for (const ArchiveEntry &e : entries) {
+        if (e.kind == ArchiveEntry::File && !e.name.contains("extra/"))
+            download.save(QStringLiteral("maker/") + QString::fromUtf8(e.name).section(QLatin1Char('/'), -1), e.data);
+    }
+    GameFixture byFolder;
+    byFolder.dialogs.choose({download.folder.file(QStringLiteral("maker/Forest.pak"))});
+    byFolder.installer.install();
+    QCOMPARE(byFolder.prompter.messages, QStringList());
+
+    const QString name = QStringLiteral("Forest") + suffixOf(kind);
+    const QString path = download.save(name, makeArchive(kind, entries));
+    GameFixture f;
+    f.timer1.start();
+    f.dialogs.choose({path});
+    f.installer.install();
+
+    QCOMPARE(listing(f.dir.path()), listing(byFolder.dir.path()));
+    QVERIFY(listing(f.dir.path()).contains(QStringLiteral("Forest/bricks.png ")
+                                           + QString::fromLatin1(QCryptographicHash::hash(
+                                                   Picture, QCryptographicHash::Sha1).toHex())));
+    // Nothing was left beside the program folder either, and the unpacked copy is gone.
+    QCOMPARE(QDir(f.dir.outside()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"program"});
+    QCOMPARE(f.prompter.messages,
+             QStringList{name + QStringLiteral(" holds files that are not the pack's list file, "
+                                               "levels or pictures; they are not installed:\n")
+                         + QString::fromUtf8(prefix == "./" ? QByteArray() : prefix) + QStringLiteral("README.txt\n")
+                         + QString::fromUtf8(prefix == "./" ? QByteArray() : prefix) + QStringLiteral("extra/Level9.lev")});
+    QCOMPARE(f.choosers.chosenDir + f.choosers.chosenFile, path);
+    QVERIFY(f.timer1.isActive());
+}
+
+void TestPackArchive::archiveOverAnInstalledPackAsksAsItsFolderDoes()
+{
+    using A = Prompter::ReplaceAnswer;
+    Download download;
+    for (const ArchiveEntry &e : forest())
+        download.save(QStringLiteral("maker/") + QString::fromUtf8(e.name), e.data);
+    const QString zip = download.save(QStringLiteral("Forest.zip"), makeArchive(ArchiveKind::Zip, forest("Forest/")));
+
+    // Installed before, then again: by its folder in one game, by its archive in the other,
+    // with the same answers.
+    QList<QStringList> asked;
+    QList<QStringList> installed;
+    for (const QString &chosen : {download.folder.file(QStringLiteral("maker/Forest.pak")), zip}) {
+        GameFixture f;
+        f.dir.addPack(QStringLiteral("Forest"), {QStringLiteral("Old")}, {"old 1", "old 2"});
+        f.dir.write(QStringLiteral("Forest/bricks.png"), "old picture");
+        f.prompter.replaceAnswers = {A::No, A::Yes, A::Cancel, A::No};
+        f.dialogs.choose({chosen});
+        f.installer.install();
+        asked << f.prompter.replaceQuestions;
+        installed << listing(f.dir.path());
+    }
+    QCOMPARE(asked[1], asked[0]);
+    QCOMPARE(asked[1], (QStringList{"Level1.lev", "Level2.lev", "bricks.png", "Forest.pak"}));
+    QCOMPARE(installed[1], installed[0]);
+}
+
+void TestPackArchive::archiveEndings_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("archive");
+    for (const char *name : {"Forest.zip", "Forest.tar", "Forest.tar.gz", "Forest.tgz",
+                             "Forest.tar.xz", "Forest.tar.bz2", "FOREST.ZIP", "Forest.Tar.Gz"})
+        QTest::newRow(name) << QString::fromLatin1(name) << true;
+    for (const char *name : {"Forest.pak", "Forest.gz", "Forest.xz", "Forest.zip.pak",
+                             "Forest.rar", "Forest.7z", "zip", "Forest.tar.zst"})
+        QTest::newRow(name) << QString::fromLatin1(name) << false;
+}
+
+void TestPackArchive::archiveEndings()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, archive);
+    QCOMPARE(IsPackArchive(name), archive);
+    // The dialog offers what the installer takes.
+    ScriptedDialogs script;
+    FileDialogService service(script);
+    FileChoosers choosers(service, QStringLiteral("/games"));
+    choosers.ChooseGamePack();
+    QCOMPARE(script.requests.size(), 1);
+    const FileDialogRequest &r = script.requests.first();
+    QCOMPARE(r.otherFilters.size(), 1);
+    QCOMPARE(r.otherFilters.first().description, QStringLiteral("Game Pack Archives"));
+    QCOMPARE(QDir::match(r.otherFilters.first().patterns, name), archive);
+}
+
+void TestPackArchive::checkerReadsArchives_data()
+{
+    QTest::addColumn<ArchiveKind>("kind");
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::newRow("zip") << ArchiveKind::Zip << QByteArray("Forest/");
+    QTest::newRow("tar.xz at its top") << ArchiveKind::TarXz << QByteArray();
+}
+
+void TestPackArchive::checkerReadsArchives()
+{
+    QFETCH(ArchiveKind, kind);
+    QFETCH(QByteArray, prefix);
+    auto run = [](const QString &file) {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        const int status = check::Run({QStringLiteral("glimbo-check"), file}, o, e);
+        return std::pair{status, out};
+    };
+    Download download;
+    Entries entries = forest(prefix);
+    // A level that fails: no player.
+    entries << fileEntry(prefix + "Level3.lev", levelBytes(QList<int>(Board::Cells, 2)));
+    for (const ArchiveEntry &e : entries)
+        download.save(QStringLiteral("maker/") + QString::fromUtf8(e.name).section(QLatin1Char('/'), -1), e.data);
+    const QString name = QStringLiteral("Forest") + suffixOf(kind);
+    const QString path = download.save(name, makeArchive(kind, entries));
+
+    const auto [folderStatus, folderOut] = run(download.folder.file(QStringLiteral("maker/Forest.pak")));
+    const auto [status, out] = run(path);
+    QCOMPARE(status, folderStatus);
+    QCOMPARE(status, 1);
+    QString expected = folderOut;
+    expected.replace(QDir::toNativeSeparators(download.folder.file(QStringLiteral("maker"))),
+                     QDir::toNativeSeparators(path + (prefix.isEmpty() ? QString() : QStringLiteral("/Forest"))));
+    QCOMPARE(out.split(QLatin1Char('\n')), expected.split(QLatin1Char('\n')));
+
+    // Refused as the installer refuses it, and a failure; a file beside the pack is a warning.
+    const QString bad = download.save(QStringLiteral("Bad") + suffixOf(kind),
+                                      makeArchive(kind, {fileEntry("../Bad.pak", "x")}));
+    const auto [badStatus, badOut] = run(bad);
+    QCOMPARE(badStatus, 1);
+    QCOMPARE(badOut, QStringLiteral("Bad%1: FAILED: the entry \"../Bad.pak\" has \"..\" in its path\n")
+                         .arg(suffixOf(kind)));
+    const Entries good = forest(prefix) << fileEntry(prefix + "notes.txt", "x");
+    const QString extra = download.save(QStringLiteral("Extra") + suffixOf(kind), makeArchive(kind, good));
+    const auto [extraStatus, extraOut] = run(extra);
+    QCOMPARE(extraStatus, 0);
+    QVERIFY2(extraOut.contains(QStringLiteral("Extra%1: warning: not installed with the pack: \"%2notes.txt\"\n")
+                                   .arg(suffixOf(kind), QString::fromUtf8(prefix))),
+             qPrintable(extraOut));
+}
+
+QTEST_MAIN(TestPackArchive)
+#include "tst_packarchive.moc"
