@@ -132,7 +132,7 @@ private:
     QString checkName(const QByteArray &raw, QStringList &parts);
     QString checkKind(struct archive_entry *entry, const QByteArray &raw);
     QString claim(const QString &path, bool folder);
-    QString readData(const QByteArray &raw, struct archive_entry *entry, QFile *out);
+    QString readData(const QByteArray &raw, QFile *out);
     QString broken(const QString &where);
 
     Source m_source;
@@ -257,12 +257,9 @@ QString Reading::claim(const QString &path, bool folder)
     return entryText(path.toUtf8()) + QStringLiteral(" is there twice");
 }
 
-QString Reading::readData(const QByteArray &raw, struct archive_entry *entry, QFile *out)
+// What an entry's header says of its size is not trusted: the bytes are counted as they come.
+QString Reading::readData(const QByteArray &raw, QFile *out)
 {
-    if (archive_entry_size_is_set(entry)
-        && archive_entry_size(entry) > ArchiveLimits::Unpacked - m_unpacked)
-        return entryText(raw) + QStringLiteral(" takes the archive past %1 MiB unpacked")
-                                    .arg(ArchiveLimits::Unpacked / (1024 * 1024));
     const qint64 start = m_source.delivered;
     qint64 unpacked = 0;
     char buffer[64 * 1024];
@@ -355,7 +352,7 @@ QString Reading::run()
                                                  out->errorString());
             m_written << out->fileName();
         }
-        if (QString failed = readData(raw, entry, out ? &*out : nullptr); !failed.isEmpty())
+        if (QString failed = readData(raw, out ? &*out : nullptr); !failed.isEmpty())
             return failed;
         if (out && !out->flush())
             return entryText(raw) + QStringLiteral(" can't be unpacked to %1: %2")
