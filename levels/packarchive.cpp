@@ -180,7 +180,10 @@ QString Reading::openArchive()
 QString Reading::broken(const QString &where)
 {
     const char *why = archive_error_string(m_archive.get());
-    const QString reason = why ? QString::fromUtf8(why) : QStringLiteral("an unknown error");
+    QString reason = why ? QString::fromUtf8(why).trimmed() : QStringLiteral("an unknown error");
+    // The reason goes inside a sentence of ours.
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
     if (where.isEmpty())
         return QStringLiteral("it can't be read as an archive (it is broken, cut short or of "
                               "another kind): %1")
