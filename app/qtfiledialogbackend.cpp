@@ -132,7 +132,9 @@ FileDialogAnswer QtFileDialogBackend::run(const FileDialogRequest &r)
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setOption(QFileDialog::DontResolveSymlinks);
     QStringList filters;
-    for (const FileDialogFilter &f : QList<FileDialogFilter>{{r.description, r.patterns}} + r.otherFilters)
+    const QList<FileDialogFilter> all =
+        QList<FileDialogFilter>{{r.description, r.patterns}} + r.otherFilters;
+    for (const FileDialogFilter &f : all)
         filters << f.description + QStringLiteral(" (") + f.patterns.join(QLatin1Char(' '))
                 + QLatin1Char(')');
     dialog.setNameFilters(filters);

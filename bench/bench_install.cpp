@@ -56,9 +56,11 @@ void BenchInstall::zipAgainstFolder()
     QByteArray list;
     for (int k = 1; k <= Levels; ++k) {
         list += "Level " + QByteArray::number(k) + "\r\n";
+        // Levels that differ, as a pack's do: the door further away from level to level.
+        const QString row = QStringLiteral("..P").leftJustified(3 + k % 9, QLatin1Char('.'));
         entries << fileEntry("Forest/Level" + QByteArray::number(k) + ".lev",
-                             drawnLevel({"", QStringLiteral("..P").leftJustified(3 + k % 9, QLatin1Char('.')) + QLatin1Char('D')},
-                                        QLatin1Char('.'), "/home/maker/Forest/bricks.png"));
+                             drawnLevel({"", row + QLatin1Char('D')}, QLatin1Char('.'),
+                                        "/home/maker/Forest/bricks.png"));
     }
     entries.prepend(fileEntry("Forest/Forest.pak", list));
     entries << fileEntry("Forest/bricks.png", pngBytes());

@@ -14,8 +14,8 @@ class Prompter;
 // archive is checked whole, and only then are its list file, levels and pictures unpacked,
 // into a private folder inside the destination's file system, where a refusal leaves nothing
 // and the copies into place need no room elsewhere. The chooser meanwhile names the unpacked
-// list file, and the install goes on as for a chosen pack folder. When it is gone, the folder is removed and the chooser
-// names the archive again.
+// list file, and the install goes on as for a chosen pack folder. When it is gone, the folder
+// is removed and the chooser names the archive again.
 class ArchivedPack
 {
 public:

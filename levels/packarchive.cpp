@@ -200,7 +200,8 @@ QString Reading::checkName(const QByteArray &raw, QStringList &parts)
     if (utf8.hasError())
         return entryText(raw) + QStringLiteral(" has a name that is not UTF-8 (another encoding)");
     for (const QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || (c.unicode() >= 0x80 && c.unicode() < 0xa0))
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0))
             return entryText(raw) + QStringLiteral(" has a control character in its name");
     }
     if (name.startsWith(QLatin1Char('/')))

@@ -108,6 +108,11 @@ QString suffixOf(ArchiveKind kind)
     return {};
 }
 
+QString sha1(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+}
+
 // An archive beside the other files a player downloaded, none of them in the program folder.
 struct Download
 {
@@ -116,6 +121,17 @@ struct Download
     {
         folder.write(name, bytes);
         return folder.file(name);
+    }
+    // The files of the archive's pack folder as the folder "maker" they were zipped from;
+    // returns its list file.
+    QString saveAsFolder(const Entries &entries) const
+    {
+        for (const ArchiveEntry &e : entries) {
+            const QString name = QString::fromUtf8(e.name);
+            if (e.kind == ArchiveEntry::File && !name.contains(QStringLiteral("extra/")))
+                save(QStringLiteral("maker/") + name.section(QLatin1Char('/'), -1), e.data);
+        }
+        return folder.file(QStringLiteral("maker/Forest.pak"));
     }
 };
 
@@ -217,7 +233,8 @@ void TestPackArchive::hostileArchivesAreRefused_data()
         {"name in Latin-1", with(forest(), fileEntry("Lichtung \xe4.lev", "level")),
          QStringLiteral("the entry \"Lichtung \\xe4.lev\" has a name that is not UTF-8 (another "
                         "encoding)")},
-        {"hard link", with(forest(), ArchiveEntry{"Level3.lev", {}, ArchiveEntry::Hardlink, "Level1.lev"}),
+        {"hard link",
+         with(forest(), ArchiveEntry{"Level3.lev", {}, ArchiveEntry::Hardlink, "Level1.lev"}),
          QStringLiteral("the entry \"Level3.lev\" is a hard link")},
         {"FIFO", with(forest(), ArchiveEntry{"Level3.lev", {}, ArchiveEntry::Fifo, {}}),
          QStringLiteral("the entry \"Level3.lev\" is a FIFO")},
@@ -276,7 +293,8 @@ void TestPackArchive::hostileArchivesAreRefused()
         e.name.replace("@OUTSIDE@", outside.toUtf8());
     refusal.replace(QStringLiteral("@OUTSIDE@"), outside);
     // No entries at all: a file of another kind under an archive's name.
-    const QByteArray bytes = entries.isEmpty() ? goodLevel() : damaged(makeArchive(kind, entries), damage);
+    const QByteArray bytes =
+        entries.isEmpty() ? goodLevel() : damaged(makeArchive(kind, entries), damage);
     Download download;
     const QString name = QStringLiteral("Forest") + suffixOf(kind);
     const QString path = download.save(name, bytes);
@@ -288,7 +306,8 @@ void TestPackArchive::hostileArchivesAreRefused()
     QCOMPARE(f.prompter.messages.size(), 1);
     QCOMPARE(f.prompter.titles.first(), QStringLiteral("Install Game Pack"));
     QCOMPARE(f.prompter.messages.first(),
-             QStringLiteral("%1 can't be installed: %2.\nNothing was installed.").arg(name, refusal));
+             QStringLiteral("%1 can't be installed: %2.\nNothing was installed.")
+                 .arg(name, refusal));
     QVERIFY(f.prompter.replaceQuestions.isEmpty());
     QCOMPARE(listing(outside), before);
     QCOMPARE(f.choosers.chosenDir + f.choosers.chosenFile, path);
@@ -325,12 +344,8 @@ void TestPackArchive::archiveInstallsAsItsFolderDoes()
             << fileEntry(prefix + "extra/Level9.lev", "a level of another pack")
             << fileEntry(prefix + "moss.JPG", "moss");
     Download download;
-    for (const ArchiveEntry &e : entries) {
-        if (e.kind == ArchiveEntry::File && !e.name.contains("extra/"))
-            download.save(QStringLiteral("maker/") + QString::fromUtf8(e.name).section(QLatin1Char('/'), -1), e.data);
-    }
     GameFixture byFolder;
-    byFolder.dialogs.choose({download.folder.file(QStringLiteral("maker/Forest.pak"))});
+    byFolder.dialogs.choose({download.saveAsFolder(entries)});
     byFolder.installer.install();
     QCOMPARE(byFolder.prompter.messages, QStringList());
 
@@ -342,17 +357,18 @@ void TestPackArchive::archiveInstallsAsItsFolderDoes()
     f.installer.install();
 
     QCOMPARE(listing(f.dir.path()), listing(byFolder.dir.path()));
-    QVERIFY(listing(f.dir.path()).contains(QStringLiteral("Forest/bricks.png ")
-                                           + QString::fromLatin1(QCryptographicHash::hash(
-                                                   Picture, QCryptographicHash::Sha1).toHex())));
+    QVERIFY(listing(f.dir.path()).contains(QStringLiteral("Forest/bricks.png ") + sha1(Picture)));
     // Nothing was left beside the program folder either, and the unpacked copy is gone.
-    QCOMPARE(QDir(f.dir.outside()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(f.dir.outside())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"program"});
+    // The left-out files by their paths in the archive, which drop a "./".
+    const QString in = QString::fromUtf8(prefix == "./" ? QByteArray() : prefix);
     QCOMPARE(f.prompter.messages,
              QStringList{name + QStringLiteral(" holds files that are not the pack's list file, "
                                                "levels or pictures; they are not installed:\n")
-                         + QString::fromUtf8(prefix == "./" ? QByteArray() : prefix) + QStringLiteral("README.txt\n")
-                         + QString::fromUtf8(prefix == "./" ? QByteArray() : prefix) + QStringLiteral("extra/Level9.lev")});
+                         + in + QStringLiteral("README.txt\n") + in
+                         + QStringLiteral("extra/Level9.lev")});
     QCOMPARE(f.choosers.chosenDir + f.choosers.chosenFile, path);
     QVERIFY(f.timer1.isActive());
 }
@@ -361,15 +377,15 @@ void TestPackArchive::archiveOverAnInstalledPackAsksAsItsFolderDoes()
 {
     using A = Prompter::ReplaceAnswer;
     Download download;
-    for (const ArchiveEntry &e : forest())
-        download.save(QStringLiteral("maker/") + QString::fromUtf8(e.name), e.data);
-    const QString zip = download.save(QStringLiteral("Forest.zip"), makeArchive(ArchiveKind::Zip, forest("Forest/")));
+    const QString byFolder = download.saveAsFolder(forest());
+    const QString zip = download.save(QStringLiteral("Forest.zip"),
+                                      makeArchive(ArchiveKind::Zip, forest("Forest/")));
 
     // Installed before, then again: by its folder in one game, by its archive in the other,
     // with the same answers.
     QList<QStringList> asked;
     QList<QStringList> installed;
-    for (const QString &chosen : {download.folder.file(QStringLiteral("maker/Forest.pak")), zip}) {
+    for (const QString &chosen : {byFolder, zip}) {
         GameFixture f;
         f.dir.addPack(QStringLiteral("Forest"), {QStringLiteral("Old")}, {"old 1", "old 2"});
         f.dir.write(QStringLiteral("Forest/bricks.png"), "old picture");
@@ -435,18 +451,19 @@ void TestPackArchive::checkerReadsArchives()
     Entries entries = forest(prefix);
     // A level that fails: no player.
     entries << fileEntry(prefix + "Level3.lev", levelBytes(QList<int>(Board::Cells, 2)));
-    for (const ArchiveEntry &e : entries)
-        download.save(QStringLiteral("maker/") + QString::fromUtf8(e.name).section(QLatin1Char('/'), -1), e.data);
-    const QString name = QStringLiteral("Forest") + suffixOf(kind);
-    const QString path = download.save(name, makeArchive(kind, entries));
+    const QString byFolder = download.saveAsFolder(entries);
+    const QString path = download.save(QStringLiteral("Forest") + suffixOf(kind),
+                                       makeArchive(kind, entries));
 
-    const auto [folderStatus, folderOut] = run(download.folder.file(QStringLiteral("maker/Forest.pak")));
+    const auto [folderStatus, folderOut] = run(byFolder);
     const auto [status, out] = run(path);
     QCOMPARE(status, folderStatus);
     QCOMPARE(status, 1);
+    // The same lines, the archive (and the folder in it) named where the folder was.
     QString expected = folderOut;
-    expected.replace(QDir::toNativeSeparators(download.folder.file(QStringLiteral("maker"))),
-                     QDir::toNativeSeparators(path + (prefix.isEmpty() ? QString() : QStringLiteral("/Forest"))));
+    const QString inside = prefix.isEmpty() ? path : path + QStringLiteral("/Forest");
+    expected.replace(QDir::toNativeSeparators(QFileInfo(byFolder).absolutePath()),
+                     QDir::toNativeSeparators(inside));
     QCOMPARE(out.split(QLatin1Char('\n')), expected.split(QLatin1Char('\n')));
 
     // Refused as the installer refuses it, and a failure; a file beside the pack is a warning.
@@ -454,14 +471,17 @@ void TestPackArchive::checkerReadsArchives()
                                       makeArchive(kind, {fileEntry("../Bad.pak", "x")}));
     const auto [badStatus, badOut] = run(bad);
     QCOMPARE(badStatus, 1);
-    QCOMPARE(badOut, QStringLiteral("Bad%1: FAILED: the entry \"../Bad.pak\" has \"..\" in its path\n")
-                         .arg(suffixOf(kind)));
+    QCOMPARE(badOut,
+             QStringLiteral("Bad%1: FAILED: the entry \"../Bad.pak\" has \"..\" in its path\n")
+                 .arg(suffixOf(kind)));
     const Entries good = forest(prefix) << fileEntry(prefix + "notes.txt", "x");
-    const QString extra = download.save(QStringLiteral("Extra") + suffixOf(kind), makeArchive(kind, good));
+    const QString extra = download.save(QStringLiteral("Extra") + suffixOf(kind),
+                                        makeArchive(kind, good));
     const auto [extraStatus, extraOut] = run(extra);
     QCOMPARE(extraStatus, 0);
-    QVERIFY2(extraOut.contains(QStringLiteral("Extra%1: warning: not installed with the pack: \"%2notes.txt\"\n")
-                                   .arg(suffixOf(kind), QString::fromUtf8(prefix))),
+    QVERIFY2(extraOut.contains(
+                 QStringLiteral("Extra%1: warning: not installed with the pack: \"%2notes.txt\"\n")
+                     .arg(suffixOf(kind), QString::fromUtf8(prefix))),
              qPrintable(extraOut));
 }
 
