@@ -56,7 +56,6 @@ ArchivedPack::ArchivedPack(FileChoosers &choosers, const QString &destination,
     }
     const ArchiveUnpack unpacked = UnpackPackArchive(archive, m_folder->path());
     if (!unpacked.ok) {
-        m_folder.reset();
         refuse(unpacked.refusal);
         return;
     }

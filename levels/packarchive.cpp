@@ -89,15 +89,6 @@ la_int64_t seekTo(struct archive *, void *data, la_int64_t offset, int whence)
     return target;
 }
 
-la_int64_t skipBy(struct archive *, void *data, la_int64_t request)
-{
-    auto *s = static_cast<Source *>(data);
-    const qint64 target = std::min(s->device.pos() + request, s->device.size());
-    const qint64 skipped = target - s->device.pos();
-    if (skipped <= 0 || !s->device.seek(target))
-        return 0;
-    return skipped;
-}
 
 struct ArchiveFree
 {
@@ -169,8 +160,8 @@ QString Reading::openArchive()
         return QStringLiteral("it can't be read: this build of libarchive lacks zip, tar, "
                               "gzip, xz or bzip2");
     archive_read_set_read_callback(a, readBlock);
+    // No skip callback: what libarchive passes over it reads, and so counts.
     archive_read_set_seek_callback(a, seekTo);
-    archive_read_set_skip_callback(a, skipBy);
     archive_read_set_callback_data(a, &m_source);
     if (archive_read_open1(a) != ARCHIVE_OK)
         return broken(QString());

@@ -1,5 +1,6 @@
 // Packs shared as one archive: installed as the folder they hold would be, and refused, with
 // nothing written, when they try to put a file anywhere else or to fill the disk.
+#include "archivedpack.h"
 #include "archivemaker.h"
 #include "packarchive.h"
 #include "packcheck.h"
@@ -11,6 +12,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
@@ -108,6 +110,20 @@ QString suffixOf(ArchiveKind kind)
     return {};
 }
 
+// Bytes no compression makes smaller.
+QByteArray noise(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    quint32 x = 2463534242u;
+    for (char &c : bytes) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = char(x);
+    }
+    return bytes;
+}
+
 QString sha1(const QByteArray &bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
@@ -146,6 +162,9 @@ private slots:
     void archiveInstallsAsItsFolderDoes_data();
     void archiveInstallsAsItsFolderDoes();
     void archiveOverAnInstalledPackAsksAsItsFolderDoes();
+    void aFailingReadIsARefusal();
+    void manyLeftOutFilesAreCounted();
+    void noRoomToUnpackIsARefusal();
     void archiveEndings_data();
     void archiveEndings();
     void checkerReadsArchives_data();
@@ -398,6 +417,91 @@ void TestPackArchive::archiveOverAnInstalledPackAsksAsItsFolderDoes()
     QCOMPARE(asked[1], asked[0]);
     QCOMPARE(asked[1], (QStringList{"Level1.lev", "Level2.lev", "bricks.png", "Forest.pak"}));
     QCOMPARE(installed[1], installed[0]);
+}
+
+// A disk or a network share that fails to read a stretch in the middle of the archive. Its
+// end reads, as libarchive looks there first for a zip's directory.
+class FailingDevice : public QBuffer
+{
+public:
+    FailingDevice(const QByteArray &bytes, qint64 from, qint64 to) : m_from(from), m_to(to)
+    {
+        setData(bytes);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (pos() >= m_from && pos() < m_to) {
+            setErrorString(QStringLiteral("the disk went away"));
+            return -1;
+        }
+        return QBuffer::readData(data, pos() < m_from ? std::min(maxSize, m_from - pos()) : maxSize);
+    }
+
+private:
+    qint64 m_from;
+    qint64 m_to;
+};
+
+void TestPackArchive::aFailingReadIsARefusal()
+{
+    // Inside the photo, so that the archive opens and its first entries are read whole.
+    Entries entries = forest();
+    entries << fileEntry("photo.bmp", noise(256 * 1024));
+    const QByteArray bytes = makeArchive(ArchiveKind::Tar, entries);
+    QTemporaryDir folder;
+    FailingDevice device(bytes, 100 * 1024, 150 * 1024);
+    const ArchiveUnpack result = UnpackPackArchive(device, folder.path());
+    QVERIFY(!result.ok);
+    QCOMPARE(result.refusal,
+             QStringLiteral("it is broken or cut short at the entry \"photo.bmp\": the disk went away"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestPackArchive::manyLeftOutFilesAreCounted()
+{
+    Entries entries = forest();
+    for (int i = 1; i <= 25; ++i)
+        entries << fileEntry("notes/" + QByteArray::number(i).rightJustified(2, '0') + ".txt", "x");
+    Download download;
+    GameFixture f;
+    f.dialogs.choose({download.save(QStringLiteral("Forest.zip"),
+                                    makeArchive(ArchiveKind::Zip, entries))});
+    f.installer.install();
+    QCOMPARE(f.prompter.messages.size(), 1);
+    const QStringList lines = f.prompter.messages.first().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 1 + 20 + 1);
+    QCOMPARE(lines[1], QStringLiteral("notes/01.txt"));
+    QCOMPARE(lines[20], QStringLiteral("notes/20.txt"));
+    QCOMPARE(lines.last(), QStringLiteral("and 5 more"));
+    QCOMPARE(f.dir.read(QStringLiteral("Forest.pak")), forest().first().data);
+}
+
+void TestPackArchive::noRoomToUnpackIsARefusal()
+{
+    // No folder can be made in /proc, not even by root.
+    Download download;
+    const QString path = download.save(QStringLiteral("Forest.zip"),
+                                       makeArchive(ArchiveKind::Zip, forest()));
+    ScriptedDialogs script;
+    FileDialogService service(script);
+    FileChoosers choosers(service, QStringLiteral("/proc"));
+    script.choose({path});
+    choosers.ChooseGamePack();
+    ScriptedPrompter prompter;
+    {
+        const ArchivedPack archive(choosers, QStringLiteral("/proc"), prompter);
+        QVERIFY(!archive.ready());
+    }
+    QCOMPARE(prompter.messages.size(), 1);
+    QVERIFY2(prompter.messages.first().startsWith(
+                 QStringLiteral("Forest.zip can't be installed: no folder to unpack it in can "
+                                "be made in /proc: ")),
+             qPrintable(prompter.messages.first()));
+    QVERIFY(prompter.messages.first().endsWith(QStringLiteral(".\nNothing was installed.")));
+    QCOMPARE(choosers.chosenDir + choosers.chosenFile, path);
 }
 
 void TestPackArchive::archiveEndings_data()
