@@ -164,7 +164,12 @@ private slots:
     void archiveOverAnInstalledPackAsksAsItsFolderDoes();
     void aFailingReadIsARefusal();
     void manyLeftOutFilesAreCounted();
-    void noRoomToUnpackIsARefusal();
+    void unopenedOrNoRoomIsARefusal_data();
+    void unopenedOrNoRoomIsARefusal();
+    void unpacksBesideADestinationNotMadeYet();
+    void anArchiveChangedBetweenItsReadingsIsRefused();
+    void theLimitsThemselvesPass_data();
+    void theLimitsThemselvesPass();
     void archiveEndings_data();
     void archiveEndings();
     void checkerReadsArchives_data();
@@ -479,29 +484,175 @@ void TestPackArchive::manyLeftOutFilesAreCounted()
     QCOMPARE(f.dir.read(QStringLiteral("Forest.pak")), forest().first().data);
 }
 
-void TestPackArchive::noRoomToUnpackIsARefusal()
+void TestPackArchive::unopenedOrNoRoomIsARefusal_data()
 {
+    QTest::addColumn<bool>("there");       // the archive
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("refusal");  // how the message starts, after the name
+    // A name typed into the dialog, which then offered to create it.
+    QTest::newRow("no such archive") << false << QString()
+                                     << QStringLiteral("it can't be opened: No such file or "
+                                                       "directory");
     // No folder can be made in /proc, not even by root.
+    QTest::newRow("no room to unpack") << true << QStringLiteral("/proc")
+                                       << QStringLiteral("no folder to unpack it in can be made "
+                                                         "in /proc: ");
+}
+
+void TestPackArchive::unopenedOrNoRoomIsARefusal()
+{
+    QFETCH(bool, there);
+    QFETCH(QString, destination);
+    QFETCH(QString, refusal);
+    Download download;
+    const QString path = there ? download.save(QStringLiteral("Forest.zip"),
+                                               makeArchive(ArchiveKind::Zip, forest()))
+                               : download.folder.file(QStringLiteral("Forest.zip"));
+    ProgramFolder program;
+    if (destination.isEmpty())
+        destination = program.path();
+    ScriptedDialogs script;
+    FileDialogService service(script);
+    FileChoosers choosers(service, program.path());
+    script.choose({path});
+    choosers.ChooseGamePack();
+    ScriptedPrompter prompter;
+    const QStringList before = listing(program.outside());
+    {
+        const ArchivedPack archive(choosers, destination, prompter);
+        QVERIFY(!archive.ready());
+    }
+    QCOMPARE(prompter.messages.size(), 1);
+    const QString message = prompter.messages.first();
+    QVERIFY2(message.startsWith(QStringLiteral("Forest.zip can't be installed: ") + refusal),
+             qPrintable(message));
+    QVERIFY(message.endsWith(QStringLiteral(".\nNothing was installed.")));
+    QCOMPARE(listing(program.outside()), before);
+    QCOMPARE(choosers.chosenDir + choosers.chosenFile, path);
+}
+
+void TestPackArchive::unpacksBesideADestinationNotMadeYet()
+{
+    // A destination that an install makes when it gets there: the unpacking happens in the
+    // nearest folder that is there, on the same file system, and leaves nothing behind.
     Download download;
     const QString path = download.save(QStringLiteral("Forest.zip"),
                                        makeArchive(ArchiveKind::Zip, forest()));
+    ProgramFolder data;
+    const QString destination = data.file(QStringLiteral("glimbo/packs"));
     ScriptedDialogs script;
     FileDialogService service(script);
-    FileChoosers choosers(service, QStringLiteral("/proc"));
+    FileChoosers choosers(service, data.path());
     script.choose({path});
     choosers.ChooseGamePack();
     ScriptedPrompter prompter;
     {
-        const ArchivedPack archive(choosers, QStringLiteral("/proc"), prompter);
-        QVERIFY(!archive.ready());
+        const ArchivedPack archive(choosers, destination, prompter);
+        QVERIFY(archive.ready());
+        QCOMPARE(QFileInfo(choosers.chosenDir.chopped(1)).absolutePath(), data.path());
+        QCOMPARE(choosers.chosenFile, QStringLiteral("Forest.pak"));
+        // A folder of the player's own: no one else looks in.
+        QCOMPARE(QFileInfo(choosers.chosenDir).permissions()
+                     & (QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                        | QFileDevice::ExeOther),
+                 QFileDevice::Permissions());
     }
-    QCOMPARE(prompter.messages.size(), 1);
-    QVERIFY2(prompter.messages.first().startsWith(
-                 QStringLiteral("Forest.zip can't be installed: no folder to unpack it in can "
-                                "be made in /proc: ")),
-             qPrintable(prompter.messages.first()));
-    QVERIFY(prompter.messages.first().endsWith(QStringLiteral(".\nNothing was installed.")));
+    QCOMPARE(prompter.messages, QStringList());
+    QCOMPARE(listing(data.path()), QStringList());
     QCOMPARE(choosers.chosenDir + choosers.chosenFile, path);
+}
+
+// An archive that another program rewrites while the game reads it: the second reading,
+// which writes, starts from the beginning once every byte was read, and finds other bytes
+// there.
+class ChangingDevice : public QBuffer
+{
+public:
+    ChangingDevice(const QByteArray &first, const QByteArray &second) : m_second(second)
+    {
+        setData(first);
+        open(QIODevice::ReadOnly);
+    }
+    bool seek(qint64 pos) override
+    {
+        if (pos == 0 && m_read >= size())
+            buffer() = m_second;
+        return QBuffer::seek(pos);
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = QBuffer::readData(data, maxSize);
+        m_read += std::max<qint64>(n, 0);
+        return n;
+    }
+
+private:
+    QByteArray m_second;
+    qint64 m_read = 0;
+};
+
+void TestPackArchive::anArchiveChangedBetweenItsReadingsIsRefused()
+{
+    Entries more = forest();
+    more << fileEntry("Level3.lev", goodLevel());
+    ChangingDevice device(makeArchive(ArchiveKind::Tar, forest()),
+                          makeArchive(ArchiveKind::Tar, more));
+    QTemporaryDir folder;
+    const ArchiveUnpack result = UnpackPackArchive(device, folder.path());
+    QVERIFY(!result.ok);
+    QCOMPARE(result.refusal, QStringLiteral("it changed while it was read"));
+    // The files the second reading had written are gone again.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestPackArchive::theLimitsThemselvesPass_data()
+{
+    QTest::addColumn<ArchiveKind>("kind");
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<QByteArray>("over"); // one entry more, or one byte more, is refused so
+
+    Entries thousand = forest();
+    while (thousand.size() < 1000)
+        thousand << fileEntry("notes/" + QByteArray::number(thousand.size()) + ".txt", "x");
+    QTest::newRow("1000 entries") << ArchiveKind::Zip << thousand << QByteArray("entry");
+    Entries full = forest();
+    qsizetype bytes = 0;
+    for (const ArchiveEntry &e : full)
+        bytes += e.data.size();
+    // Stored, and of bytes that are not all the same, so that the ratio stays out of it.
+    full << fileEntry("photo.bmp", noise(64 * 1024 * 1024 - bytes));
+    QTest::newRow("64 MiB in all") << ArchiveKind::Tar << full << QByteArray("byte");
+}
+
+void TestPackArchive::theLimitsThemselvesPass()
+{
+    QFETCH(ArchiveKind, kind);
+    QFETCH(Entries, entries);
+    QFETCH(QByteArray, over);
+    QTemporaryDir folder;
+    for (const bool beyond : {false, true}) {
+        Entries these = entries;
+        if (beyond && over == "entry")
+            these << fileEntry("one.more", "x");
+        else if (beyond)
+            these.last().data += 'x';
+        QBuffer device;
+        device.setData(makeArchive(kind, these));
+        device.open(QIODevice::ReadOnly);
+        const ArchiveUnpack result = UnpackPackArchive(device, folder.path());
+        QCOMPARE(result.ok, !beyond);
+        if (!beyond)
+            QCOMPARE(result.listFile, QStringLiteral("Forest.pak"));
+        else if (over == "entry")
+            QCOMPARE(result.refusal, QStringLiteral("it holds more than 1000 entries"));
+        else
+            QCOMPARE(result.refusal, QStringLiteral("the entry \"photo.bmp\" takes the archive "
+                                                    "past 64 MiB unpacked"));
+        for (const QString &name : result.files)
+            QVERIFY(QFile::remove(folder.filePath(name)));
+    }
 }
 
 void TestPackArchive::archiveEndings_data()
