@@ -131,8 +131,13 @@ FileDialogAnswer QtFileDialogBackend::run(const FileDialogRequest &r)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setOption(QFileDialog::DontResolveSymlinks);
-    dialog.setNameFilter(r.description + QStringLiteral(" (") + r.patterns.join(QLatin1Char(' '))
-                         + QLatin1Char(')'));
+    QStringList filters;
+    const QList<FileDialogFilter> all =
+        QList<FileDialogFilter>{{r.description, r.patterns}} + r.otherFilters;
+    for (const FileDialogFilter &f : all)
+        filters << f.description + QStringLiteral(" (") + f.patterns.join(QLatin1Char(' '))
+                + QLatin1Char(')');
+    dialog.setNameFilters(filters);
     if (r.save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);

@@ -2,6 +2,7 @@
 #include "packcheck.h"
 
 #include "checkline.h"
+#include "packarchive.h"
 #include "packnames.h"
 
 #include <QCommandLineParser>
@@ -108,7 +109,8 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     parser.addPositionalArgument(QStringLiteral("files"),
                                  QStringLiteral("A pack's list file (.pak), with its levels "
                                                 "beside it or in the folder named after it, "
-                                                "or a level file (.lev)."),
+                                                "a pack archive (.zip, .tar, .tar.gz, .tgz, "
+                                                ".tar.xz, .tar.bz2), or a level file (.lev)."),
                                  QStringLiteral("FILE..."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
@@ -137,15 +139,17 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return usage(QStringLiteral("name a pack's list file (.pak) or a level file (.lev)"));
     for (const QString &file : files) {
         if (!file.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive)
-            && !file.endsWith(QStringLiteral(".lev"), Qt::CaseInsensitive))
-            return usage(QStringLiteral("%1 is neither a pack's list file (.pak) nor a level "
-                                        "file (.lev)")
+            && !file.endsWith(QStringLiteral(".lev"), Qt::CaseInsensitive)
+            && !IsPackArchive(file))
+            return usage(QStringLiteral("%1 is neither a pack's list file (.pak), a pack "
+                                        "archive nor a level file (.lev)")
                              .arg(file));
     }
 
     Verdict worst = Verdict::Ok;
     for (const QString &file : files) {
-        const Report report = file.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive)
+        const Report report = IsPackArchive(file) ? CheckPackArchive(file)
+            : file.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive)
             ? CheckPack(file)
             : CheckLevel(file, file, std::nullopt);
         for (const QString &line : report.lines)

@@ -49,6 +49,10 @@ Report CheckLevel(const QString &path, const QString &label, const std::optional
 // after it as the pack is installed. One line per level, and what concerns the whole pack.
 Report CheckPack(const QString &listPath);
 
+// A pack shared as one archive (.zip, .tar and the compressed tars): refused as the installer
+// refuses it, or else the lines of CheckPack for the pack folder it holds.
+Report CheckPackArchive(const QString &archivePath);
+
 // The program: its arguments (the first its name), its output streams; the exit status.
 int Run(const QStringList &arguments, QTextStream &out, QTextStream &err);
 

@@ -2,15 +2,26 @@
 
 #include "filedialogservice.h"
 
+#include <QStringList>
+
 namespace glimbo {
 
-void FileChoosers::choose(bool save, const QString &description, const QString &pattern,
-                          const QString &title, quint32 flags)
+namespace {
+
+// Descriptions and patterns in turn, as the dialog's filter holds them.
+QString filterOf(std::initializer_list<QString> parts)
+{
+    return QStringList(parts).join(QChar(0));
+}
+
+} // namespace
+
+void FileChoosers::choose(bool save, const QString &filter, const QString &title, quint32 flags)
 {
     chosenFile.clear();
     chosenDir.clear();
     FileDialogSettings &s = m_service.settings;
-    s.filter = description + QChar(0) + pattern;
+    s.filter = filter;
     if (save)
         s.flags = flags;
     s.title = title;
@@ -28,26 +39,31 @@ void FileChoosers::choose(bool save, const QString &description, const QString &
 
 void FileChoosers::ChooseLevelToOpen()
 {
-    choose(false, QStringLiteral("Level Files (*.lev)"), QStringLiteral("*.lev"),
+    choose(false, filterOf({QStringLiteral("Level Files (*.lev)"), QStringLiteral("*.lev")}),
            QStringLiteral("Open Level"));
 }
 
 void FileChoosers::ChooseBorderPicture()
 {
-    choose(false, QStringLiteral("Picture Files"),
-           QStringLiteral("*.bmp;*.jpg;*.dib;*.gif;*.ico;*.cur;*.wmf;*.emf"),
+    choose(false,
+           filterOf({QStringLiteral("Picture Files"),
+                     QStringLiteral("*.bmp;*.jpg;*.dib;*.gif;*.ico;*.cur;*.wmf;*.emf")}),
            QStringLiteral("Open Border Picture"));
 }
 
 void FileChoosers::ChooseLevelToSave()
 {
-    choose(true, QStringLiteral("Level Files(*.lev)"), QStringLiteral("*.lev"),
+    choose(true, filterOf({QStringLiteral("Level Files(*.lev)"), QStringLiteral("*.lev")}),
            QStringLiteral("Save Level"), OFN::HideReadOnly);
 }
 
 void FileChoosers::ChooseGamePack()
 {
-    choose(false, QStringLiteral("Game Pack Files (*.pak)"), QStringLiteral("*.pak"),
+    // A pack also comes as one archive, which the installer unpacks; the list files come first.
+    choose(false,
+           filterOf({QStringLiteral("Game Pack Files (*.pak)"), QStringLiteral("*.pak"),
+                     QStringLiteral("Game Pack Archives"),
+                     QStringLiteral("*.zip;*.tar;*.tar.gz;*.tgz;*.tar.xz;*.tar.bz2")}),
            QStringLiteral("Install Game Pack"));
 }
 

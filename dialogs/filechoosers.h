@@ -29,8 +29,8 @@ public:
     QString chosenDir;
 
 private:
-    void choose(bool save, const QString &description, const QString &pattern,
-                const QString &title, quint32 flags = 0);
+    // filter: descriptions and their patterns, each after a NUL (FileDialogSettings::filter).
+    void choose(bool save, const QString &filter, const QString &title, quint32 flags = 0);
 
     FileDialogService &m_service;
     QString m_programFolder;

@@ -8,9 +8,18 @@ FileDialogRequest FileDialogService::request(QObject *owner, bool centreOnOwner)
 {
     FileDialogRequest r;
     r.title = settings.title;
-    r.description = settings.filter.section(QChar(0), 0, 0);
-    const QString pattern = settings.filter.section(QChar(0), 1, 1);
-    r.patterns = pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList parts = settings.filter.split(QChar(0));
+    for (qsizetype k = 0; k < parts.size(); k += 2) {
+        FileDialogFilter f{parts[k], k + 1 < parts.size()
+                                         ? parts[k + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)
+                                         : QStringList()};
+        if (k == 0) {
+            r.description = f.description;
+            r.patterns = f.patterns;
+        } else {
+            r.otherFilters << f;
+        }
+    }
     r.directory = settings.initialDir;
     r.owner = owner;
     r.centreOnOwner = centreOnOwner;

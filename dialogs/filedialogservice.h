@@ -26,7 +26,7 @@ inline constexpr int MaxSelectedFiles = 200;
 
 struct FileDialogSettings
 {
-    QString filter; // description, NUL, pattern ("*.a;*.b")
+    QString filter; // description, NUL, pattern ("*.a;*.b"); more such pairs may follow, each after a NUL
     quint32 flags = 0;
     QString title;
     QString initialDir;
@@ -44,13 +44,22 @@ struct FileDialogResult
     bool cancelled = true;
 };
 
+// A choice of the dialog's file types: the files it lists.
+struct FileDialogFilter
+{
+    QString description;
+    QStringList patterns;
+    bool operator==(const FileDialogFilter &) const = default;
+};
+
 // What one dialog asks of the user, and what the user did.
 struct FileDialogRequest
 {
     bool save = false;
     QString title;
-    QString description;
+    QString description; // the file types the dialog starts with
     QStringList patterns;
+    QList<FileDialogFilter> otherFilters; // the ones the user can switch to
     QString directory;
     QString initialName; // may be a full path, which then decides the folder
     bool multiSelect = false;

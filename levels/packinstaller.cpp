@@ -1,7 +1,9 @@
 #include "packinstaller.h"
 
+#include "archivedpack.h"
 #include "filechoosers.h"
 #include "focuskeeper.h"
+#include "packarchive.h"
 #include "safewrite.h"
 
 #include <QDir>
@@ -9,16 +11,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <optional>
+
 namespace glimbo {
 
 namespace {
 
 const QString Title = QStringLiteral("Install Game Pack");
-
-// The pictures a level can have for its border, by their file ending.
-const QStringList PictureFiles{QStringLiteral("*.bmp"), QStringLiteral("*.jpg"),
-                               QStringLiteral("*.jpeg"), QStringLiteral("*.gif"),
-                               QStringLiteral("*.png"), QStringLiteral("*.ico")};
 
 // Copies one file through a temporary one, so a failure leaves the old file as it was.
 bool copyOne(const QString &source, const QString &target, QString &error)
@@ -107,6 +106,12 @@ void PackInstaller::install()
     const FocusKeeper::Hold hold = m_focus.hold();
     m_choosers.ChooseGamePack();
     if (m_choosers.chosenFile.isEmpty())
+        return;
+    // A pack archive is checked and unpacked first; from here on the chooser names the list
+    // file it held, and the pack installs as from a chosen pack folder.
+    std::optional<ArchivedPack> archive;
+    if (IsPackArchive(m_choosers.chosenFile)
+        && !archive.emplace(m_choosers, m_programFolder, m_prompter).ready())
         return;
 
     const QString packName = m_choosers.chosenFile.chopped(std::min<qsizetype>(4, m_choosers.chosenFile.size()));

@@ -309,16 +309,21 @@ void TestDialogs::choosersAskWhatTheyAskFor_data()
     QTest::addColumn<QString>("description");
     QTest::addColumn<QStringList>("patterns");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QList<FileDialogFilter>>("otherFilters");
     QTest::newRow("open level") << 0 << false << QStringLiteral("Level Files (*.lev)") << QStringList{"*.lev"}
-                                << QStringLiteral("Open Level");
+                                << QStringLiteral("Open Level") << QList<FileDialogFilter>{};
     QTest::newRow("border picture")
         << 1 << false << QStringLiteral("Picture Files")
         << QStringList{"*.bmp", "*.jpg", "*.dib", "*.gif", "*.ico", "*.cur", "*.wmf", "*.emf"}
-        << QStringLiteral("Open Border Picture");
+        << QStringLiteral("Open Border Picture") << QList<FileDialogFilter>{};
     QTest::newRow("save level") << 2 << true << QStringLiteral("Level Files(*.lev)") << QStringList{"*.lev"}
-                                << QStringLiteral("Save Level");
-    QTest::newRow("game pack") << 3 << false << QStringLiteral("Game Pack Files (*.pak)") << QStringList{"*.pak"}
-                               << QStringLiteral("Install Game Pack");
+                                << QStringLiteral("Save Level") << QList<FileDialogFilter>{};
+    // The list files first, as the dialog starts; the archives the installer also takes next.
+    QTest::newRow("game pack")
+        << 3 << false << QStringLiteral("Game Pack Files (*.pak)") << QStringList{"*.pak"}
+        << QStringLiteral("Install Game Pack")
+        << QList<FileDialogFilter>{{QStringLiteral("Game Pack Archives"),
+                                    {"*.zip", "*.tar", "*.tar.gz", "*.tgz", "*.tar.xz", "*.tar.bz2"}}};
 }
 
 void TestDialogs::choosersAskWhatTheyAskFor()
@@ -340,6 +345,7 @@ void TestDialogs::choosersAskWhatTheyAskFor()
     QTEST(r.description, "description");
     QTEST(r.patterns, "patterns");
     QTEST(r.title, "title");
+    QTEST(r.otherFilters, "otherFilters");
     QCOMPARE(r.directory, QStringLiteral("/games/glimbo/"));
     QCOMPARE(r.owner, &owner);
     QVERIFY(r.centreOnOwner);

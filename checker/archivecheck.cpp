@@ -1,0 +1,57 @@
+// A pack shared as one archive: checked as the installer takes it, then as the folder it holds.
+#include "checkline.h"
+#include "packarchive.h"
+#include "packcheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace glimbo::check {
+
+Report CheckPackArchive(const QString &archivePath)
+{
+    Report report;
+    const QString label = QFileInfo(archivePath).fileName();
+    auto fail = [&](const QString &why) {
+        report.lines << QStringLiteral("%1: FAILED: %2").arg(label, why);
+        report.verdict = Verdict::Failed;
+        return report;
+    };
+    const QFileInfo info(archivePath);
+    QFile archive(archivePath);
+    if (!info.exists())
+        return fail(QStringLiteral("can't be opened: no such file"));
+    if (!info.isFile())
+        return fail(QStringLiteral("can't be opened: not a file"));
+    if (!archive.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("can't be opened: %1").arg(archive.errorString()));
+    QTemporaryDir unpacked;
+    if (!unpacked.isValid())
+        return fail(QStringLiteral("can't be unpacked: no temporary folder: %1")
+                        .arg(unpacked.errorString()));
+    const ArchiveUnpack pack = UnpackPackArchive(archive, unpacked.path());
+    if (!pack.ok)
+        return fail(pack.refusal);
+
+    report = CheckPack(unpacked.path() + QLatin1Char('/') + pack.listFile);
+    // The lines speak of the archive and the folder inside it, not of where it was unpacked.
+    QString inside = QDir::toNativeSeparators(archivePath);
+    if (!pack.packFolder.isEmpty())
+        inside += QDir::separator() + QDir::toNativeSeparators(pack.packFolder);
+    for (QString &line : report.lines)
+        line.replace(QDir::toNativeSeparators(unpacked.path()), inside);
+    if (!pack.ignored.isEmpty()) {
+        QStringList names;
+        for (const QString &name : pack.ignored)
+            names << quoted(name);
+        report.lines.insert(report.lines.size() - 1,
+                            QStringLiteral("%1: warning: not installed with the pack: %2")
+                                .arg(label, names.join(QStringLiteral(", "))));
+        report.verdict = std::max(report.verdict, Verdict::Warning);
+    }
+    return report;
+}
+
+} // namespace glimbo::check

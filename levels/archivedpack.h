@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace glimbo {
+
+class FileChoosers;
+class Prompter;
+
+// A pack archive chosen for Install Game Pack, unpacked for the time of one install. The
+// archive is checked whole, and only then are its list file, levels and pictures unpacked,
+// into a private folder inside the destination's file system, where a refusal leaves nothing
+// and the copies into place need no room elsewhere. The chooser meanwhile names the unpacked
+// list file, and the install goes on as for a chosen pack folder. When it is gone, the folder
+// is removed and the chooser names the archive again.
+class ArchivedPack
+{
+public:
+    // The archive is chosenDir + chosenFile; destination: the folder the pack installs into.
+    ArchivedPack(FileChoosers &choosers, const QString &destination, Prompter &prompter);
+    ~ArchivedPack();
+    ArchivedPack(const ArchivedPack &) = delete;
+    ArchivedPack &operator=(const ArchivedPack &) = delete;
+
+    // False when the archive was refused; the player was told why, and nothing was written.
+    bool ready() const { return m_ready; }
+
+private:
+    FileChoosers &m_choosers;
+    QString m_chosenDir;
+    QString m_chosenFile;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    bool m_ready = false;
+};
+
+} // namespace glimbo

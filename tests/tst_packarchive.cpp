@@ -1,0 +1,744 @@
+// Packs shared as one archive: installed as the folder they hold would be, and refused, with
+// nothing written, when they try to put a file anywhere else or to fill the disk.
+#include "archivedpack.h"
+#include "archivemaker.h"
+#include "packarchive.h"
+#include "packcheck.h"
+#include "testsupport.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+using namespace glimbo;
+using namespace glimbo::test;
+
+Q_DECLARE_METATYPE(QList<glimbo::test::ArchiveEntry>)
+
+
+namespace {
+
+using Entries = QList<ArchiveEntry>;
+
+QByteArray pictureBytes()
+{
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+const QByteArray Picture = pictureBytes();
+
+// What a test does to an archive after it was made.
+enum class Damage {
+    None,
+    Cut, // to 70 % of its bytes
+    // A zip's names marked as in the maker's code page rather than UTF-8, as zip tools of
+    // old write them.
+    CodePageNames,
+};
+
+QByteArray damaged(QByteArray bytes, Damage damage)
+{
+    if (damage == Damage::Cut)
+        bytes.truncate(bytes.size() * 7 / 10);
+    if (damage == Damage::CodePageNames) {
+        // The UTF-8 bit of the general purpose flags, in each local and central header.
+        for (const auto &[signature, flags] : {std::pair{QByteArray("PK\x03\x04"), 6},
+                                               std::pair{QByteArray("PK\x01\x02"), 8}}) {
+            for (qsizetype at = bytes.indexOf(signature); at >= 0;
+                 at = bytes.indexOf(signature, at + 1))
+                bytes[at + flags + 1] = char(bytes[at + flags + 1] & ~0x08);
+        }
+    }
+    return bytes;
+}
+
+// The Forest pack as its maker shares it, each file under `prefix` ("" or "Forest/").
+Entries forest(const QByteArray &prefix = {})
+{
+    return {fileEntry(prefix + "Forest.pak", "Clearing\r\nThicket\r\n"),
+            fileEntry(prefix + "Level1.lev", goodLevel("/home/maker/Forest/bricks.png")),
+            fileEntry(prefix + "Level2.lev", simpleLevel(5, 18)),
+            fileEntry(prefix + "bricks.png", Picture)};
+}
+
+// Every file and folder under `root`, with the bytes of the files, for a before and after.
+QStringList listing(const QString &root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
+        QString line = QDir(root).relativeFilePath(info.filePath());
+        if (info.isSymLink())
+            line += QStringLiteral(" -> ") + info.symLinkTarget();
+        else if (info.isFile()) {
+            QFile f(info.filePath());
+            f.open(QIODevice::ReadOnly);
+            line += QStringLiteral(" ")
+                + QString::fromLatin1(
+                        QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex());
+        } else if (info.isDir()) {
+            line += QLatin1Char('/');
+        }
+        out << line;
+    }
+    out.sort();
+    return out;
+}
+
+QString suffixOf(ArchiveKind kind)
+{
+    switch (kind) {
+    case ArchiveKind::Zip: return QStringLiteral(".zip");
+    case ArchiveKind::Tar: return QStringLiteral(".tar");
+    case ArchiveKind::TarGz: return QStringLiteral(".tar.gz");
+    case ArchiveKind::TarXz: return QStringLiteral(".tar.xz");
+    case ArchiveKind::TarBz2: return QStringLiteral(".tar.bz2");
+    }
+    return {};
+}
+
+// Bytes no compression makes smaller.
+QByteArray noise(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    quint32 x = 2463534242u;
+    for (char &c : bytes) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = char(x);
+    }
+    return bytes;
+}
+
+QString sha1(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+}
+
+// An archive beside the other files a player downloaded, none of them in the program folder.
+struct Download
+{
+    ProgramFolder folder;
+    QString save(const QString &name, const QByteArray &bytes) const
+    {
+        folder.write(name, bytes);
+        return folder.file(name);
+    }
+    // The files of the archive's pack folder as the folder "maker" they were zipped from;
+    // returns its list file.
+    QString saveAsFolder(const Entries &entries) const
+    {
+        for (const ArchiveEntry &e : entries) {
+            const QString name = QString::fromUtf8(e.name);
+            if (e.kind == ArchiveEntry::File && !name.contains(QStringLiteral("extra/")))
+                save(QStringLiteral("maker/") + name.section(QLatin1Char('/'), -1), e.data);
+        }
+        return folder.file(QStringLiteral("maker/Forest.pak"));
+    }
+};
+
+} // namespace
+
+class TestPackArchive : public QObject
+{
+    Q_OBJECT
+private slots:
+    void hostileArchivesAreRefused_data();
+    void hostileArchivesAreRefused();
+    void archiveInstallsAsItsFolderDoes_data();
+    void archiveInstallsAsItsFolderDoes();
+    void archiveOverAnInstalledPackAsksAsItsFolderDoes();
+    void aFailingReadIsARefusal();
+    void manyLeftOutFilesAreCounted();
+    void unopenedOrNoRoomIsARefusal_data();
+    void unopenedOrNoRoomIsARefusal();
+    void unpacksBesideADestinationNotMadeYet();
+    void anArchiveChangedBetweenItsReadingsIsRefused();
+    void theLimitsThemselvesPass_data();
+    void theLimitsThemselvesPass();
+    void archiveEndings_data();
+    void archiveEndings();
+    void checkerReadsArchives_data();
+    void checkerReadsArchives();
+};
+
+void TestPackArchive::hostileArchivesAreRefused_data()
+{
+    QTest::addColumn<ArchiveKind>("kind");
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<QString>("refusal"); // what the message says, after "can't be installed: "
+
+    const QByteArray bomb(20 * 1024 * 1024, '2');
+    Entries many;
+    for (int i = 0; i < 10000; ++i)
+        many << fileEntry(QByteArrayLiteral("notes/") + QByteArray::number(i) + ".txt", "x");
+    // Levels first, so that the list file that comes after them is never reached.
+    Entries lotsOfLevels = many;
+    lotsOfLevels << forest();
+
+    struct Row
+    {
+        const char *name;
+        Entries entries;
+        QString refusal;
+    };
+    auto with = [](Entries entries, const ArchiveEntry &extra) {
+        entries.insert(1, extra);
+        return entries;
+    };
+    auto symlink = [](const QByteArray &name, const QByteArray &target) {
+        return ArchiveEntry{name, {}, ArchiveEntry::Symlink, target};
+    };
+    const QList<Row> both{
+        {"dot dot", with(forest(), fileEntry("../Level3.lev", "escaped")),
+         QStringLiteral("the entry \"../Level3.lev\" has \"..\" in its path")},
+        {"dot dot inside a folder", with(forest(), fileEntry("Forest/../../Level3.lev", "escaped")),
+         QStringLiteral("the entry \"Forest/../../Level3.lev\" has \"..\" in its path")},
+        {"absolute path", with(forest(), fileEntry("@OUTSIDE@/Level3.lev", "escaped")),
+         QStringLiteral("the entry \"@OUTSIDE@/Level3.lev\" has an absolute path")},
+        {"link pointing out", with(forest(), symlink("Level3.lev", "../../Level3.lev")),
+         QStringLiteral("the entry \"Level3.lev\" is a symbolic link")},
+        {"link to an absolute path", with(forest(), symlink("bark.png", "/etc/passwd")),
+         QStringLiteral("the entry \"bark.png\" is a symbolic link")},
+        {"bomb", with(forest(), fileEntry("Level3.lev", bomb)),
+         QStringLiteral("the entry \"Level3.lev\" unpacks to more than 100 times its packed size")},
+        {"10,000 entries", lotsOfLevels, QStringLiteral("it holds more than 1000 entries")},
+        {"no list file", forest().mid(1), QStringLiteral("it holds no list file (.pak)")},
+        {"two list files", with(forest(), fileEntry("Forest/Other.PAK", "Other\r\n")),
+         QStringLiteral("it holds 2 list files, \"Forest.pak\", \"Forest/Other.PAK\", where a "
+                        "pack has one")},
+        {"list file two folders deep", forest("Packs/Forest/"),
+         QStringLiteral("its list file \"Packs/Forest/Forest.pak\" is more than one folder deep; "
+                        "it belongs at the archive's top or in one folder")},
+        {"control character in a name", with(forest(), fileEntry("Level\x1b[2J.lev", "level")),
+         QStringLiteral("the entry \"Level\\x1b[2J.lev\" has a control character in its name")},
+        {"names differing in case", with(forest(), fileEntry("LEVEL1.LEV", "level")),
+         QStringLiteral("the entries \"LEVEL1.LEV\" and \"Level1.lev\" differ only in case")},
+        {"folders differing in case",
+         Entries{fileEntry("Forest/Forest.pak", "x"), fileEntry("forest/Level1.lev", "x")},
+         QStringLiteral("the entries \"Forest\" and \"forest\" differ only in case")},
+        {"the same name twice", with(forest(), fileEntry("Level2.lev", "the other level 2")),
+         QStringLiteral("the entry \"Level2.lev\" is there twice")},
+        {"a file and a folder of one name",
+         with(forest(), fileEntry("Level1.lev/Level1.lev", "level")),
+         QStringLiteral("\"Level1.lev\" is both a file and a folder")},
+        {"a name part too long", with(forest(), fileEntry(QByteArray(256, 'n') + ".lev", "x")),
+         QStringLiteral("the entry \"") + QString(256, QLatin1Char('n'))
+             + QStringLiteral(".lev\" has a name longer than 255 bytes")},
+    };
+    for (const auto kind : {ArchiveKind::Zip, ArchiveKind::TarGz}) {
+        const char *format = kind == ArchiveKind::Zip ? "zip" : "tar.gz";
+        for (const Row &row : both)
+            QTest::addRow("%s: %s", format, row.name)
+                << kind << row.entries << Damage::None << row.refusal;
+    }
+    // A name in another encoding where the zip says UTF-8 can't even be read.
+    QTest::newRow("zip: name in Latin-1, marked UTF-8")
+        << ArchiveKind::Zip << with(forest(), fileEntry("Lichtung \xe4.lev", "level"))
+        << Damage::None
+        << QStringLiteral("its entry number 2 has a name that is not UTF-8 (another encoding)");
+    // Only a tar carries these; a tar's names are bytes, shown as they are.
+    const QList<Row> tarOnly{
+        {"name in Latin-1", with(forest(), fileEntry("Lichtung \xe4.lev", "level")),
+         QStringLiteral("the entry \"Lichtung \\xe4.lev\" has a name that is not UTF-8 (another "
+                        "encoding)")},
+        {"hard link",
+         with(forest(), ArchiveEntry{"Level3.lev", {}, ArchiveEntry::Hardlink, "Level1.lev"}),
+         QStringLiteral("the entry \"Level3.lev\" is a hard link")},
+        {"FIFO", with(forest(), ArchiveEntry{"Level3.lev", {}, ArchiveEntry::Fifo, {}}),
+         QStringLiteral("the entry \"Level3.lev\" is a FIFO")},
+        {"device", with(forest(), ArchiveEntry{"Level3.lev", {}, ArchiveEntry::Device, {}}),
+         QStringLiteral("the entry \"Level3.lev\" is a device")},
+    };
+    for (const Row &row : tarOnly)
+        QTest::addRow("tar.gz: %s", row.name)
+            << ArchiveKind::TarGz << row.entries << Damage::None << row.refusal;
+    // Stored, so that no ratio stops it first.
+    QTest::newRow("tar: more than 64 MiB in all")
+        << ArchiveKind::Tar
+        << (with(forest(), fileEntry("photo.bmp", QByteArray(40 * 1024 * 1024, 'a')))
+            << fileEntry("photo2.bmp", QByteArray(30 * 1024 * 1024, 'b')))
+        << Damage::None
+        << QStringLiteral("the entry \"photo2.bmp\" takes the archive past 64 MiB unpacked");
+
+    // A zip tool of old marks no name as UTF-8; the bytes of this one are CP437's.
+    QTest::newRow("zip: name in CP437, not marked UTF-8")
+        << ArchiveKind::Zip << with(forest(), fileEntry("Stra\xe1" "e.png", "picture"))
+        << Damage::CodePageNames
+        << QStringLiteral("the entry \"Stra\\xe1e.png\" has a name that is not UTF-8 (another "
+                          "encoding)");
+    // Cut inside the last level: a tar's end shows in its data, a zip has lost its directory
+    // at its end, and a gzip stream is cut before a tar entry is whole.
+    QTest::newRow("zip: truncated")
+        << ArchiveKind::Zip << forest() << Damage::Cut
+        << QStringLiteral("it can't be read as an archive (it is broken, cut short or of another "
+                          "kind): Unrecognized archive format");
+    QTest::newRow("tar.gz: truncated")
+        << ArchiveKind::TarGz << forest() << Damage::Cut
+        << QStringLiteral("it can't be read as an archive (it is broken, cut short or of another "
+                          "kind): truncated gzip input");
+    QTest::newRow("tar: truncated")
+        << ArchiveKind::Tar << forest() << Damage::Cut
+        << QStringLiteral("it is broken or cut short after the entry \"Level2.lev\": Truncated "
+                          "tar archive");
+    QTest::newRow("not an archive")
+        << ArchiveKind::Zip << Entries{} << Damage::None
+        << QStringLiteral("it can't be read as an archive (it is broken, cut short or of another "
+                          "kind): Unrecognized archive format");
+}
+
+void TestPackArchive::hostileArchivesAreRefused()
+{
+    QFETCH(ArchiveKind, kind);
+    QFETCH(Entries, entries);
+    QFETCH(Damage, damage);
+    QFETCH(QString, refusal);
+    GameFixture f;
+    f.timer1.start();
+    f.dir.addPack(QStringLiteral("Old"), {QStringLiteral("Old one")}, {goodLevel()});
+    f.dir.write(QStringLiteral("Forest/Level1.lev"), "an older Forest level");
+    const QString outside = f.dir.outside();
+    for (ArchiveEntry &e : entries)
+        e.name.replace("@OUTSIDE@", outside.toUtf8());
+    refusal.replace(QStringLiteral("@OUTSIDE@"), outside);
+    // No entries at all: a file of another kind under an archive's name.
+    const QByteArray bytes =
+        entries.isEmpty() ? goodLevel() : damaged(makeArchive(kind, entries), damage);
+    Download download;
+    const QString name = QStringLiteral("Forest") + suffixOf(kind);
+    const QString path = download.save(name, bytes);
+
+    const QStringList before = listing(outside);
+    f.dialogs.choose({path});
+    f.installer.install();
+
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QCOMPARE(f.prompter.titles.first(), QStringLiteral("Install Game Pack"));
+    QCOMPARE(f.prompter.messages.first(),
+             QStringLiteral("%1 can't be installed: %2.\nNothing was installed.")
+                 .arg(name, refusal));
+    QVERIFY(f.prompter.replaceQuestions.isEmpty());
+    QCOMPARE(listing(outside), before);
+    QCOMPARE(f.choosers.chosenDir + f.choosers.chosenFile, path);
+    QVERIFY(f.timer1.isActive());
+}
+
+void TestPackArchive::archiveInstallsAsItsFolderDoes_data()
+{
+    QTest::addColumn<ArchiveKind>("kind");
+    QTest::addColumn<QByteArray>("prefix"); // of every entry's name
+    QTest::addColumn<bool>("folderEntries"); // the archive lists its folders as entries too
+
+    QTest::newRow("zip, at its top") << ArchiveKind::Zip << QByteArray() << false;
+    QTest::newRow("zip, in a folder") << ArchiveKind::Zip << QByteArray("Forest/") << true;
+    QTest::newRow("tar, from inside the folder") << ArchiveKind::Tar << QByteArray("./") << true;
+    QTest::newRow("tar.gz, in a folder") << ArchiveKind::TarGz << QByteArray("Forest/") << false;
+    QTest::newRow("tar.xz, in a folder") << ArchiveKind::TarXz << QByteArray("Forest/") << true;
+    QTest::newRow("tar.bz2, at its top") << ArchiveKind::TarBz2 << QByteArray() << false;
+}
+
+void TestPackArchive::archiveInstallsAsItsFolderDoes()
+{
+    QFETCH(ArchiveKind, kind);
+    QFETCH(QByteArray, prefix);
+    QFETCH(bool, folderEntries);
+
+    // The same pack once as its maker's folder and once as an archive of that folder, with a
+    // few files that are no part of it.
+    Entries entries;
+    if (folderEntries)
+        entries << ArchiveEntry{prefix, {}, ArchiveEntry::Folder, {}}
+                << ArchiveEntry{prefix + "extra/", {}, ArchiveEntry::Folder, {}};
+    entries << forest(prefix) << fileEntry(prefix + "README.txt", "Have fun")
+            << fileEntry(prefix + "extra/Level9.lev", "a level of another pack")
+            << fileEntry(prefix + "moss.JPG", "moss");
+    Download download;
+    GameFixture byFolder;
+    byFolder.dialogs.choose({download.saveAsFolder(entries)});
+    byFolder.installer.install();
+    QCOMPARE(byFolder.prompter.messages, QStringList());
+
+    const QString name = QStringLiteral("Forest") + suffixOf(kind);
+    const QString path = download.save(name, makeArchive(kind, entries));
+    GameFixture f;
+    f.timer1.start();
+    f.dialogs.choose({path});
+    f.installer.install();
+
+    QCOMPARE(listing(f.dir.path()), listing(byFolder.dir.path()));
+    QVERIFY(listing(f.dir.path()).contains(QStringLiteral("Forest/bricks.png ") + sha1(Picture)));
+    // Nothing was left beside the program folder either, and the unpacked copy is gone.
+    QCOMPARE(QDir(f.dir.outside())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"program"});
+    // The left-out files by their paths in the archive, which drop a "./".
+    const QString in = QString::fromUtf8(prefix == "./" ? QByteArray() : prefix);
+    QCOMPARE(f.prompter.messages,
+             QStringList{name + QStringLiteral(" holds files that are not the pack's list file, "
+                                               "levels or pictures; they are not installed:\n")
+                         + in + QStringLiteral("README.txt\n") + in
+                         + QStringLiteral("extra/Level9.lev")});
+    QCOMPARE(f.choosers.chosenDir + f.choosers.chosenFile, path);
+    QVERIFY(f.timer1.isActive());
+}
+
+void TestPackArchive::archiveOverAnInstalledPackAsksAsItsFolderDoes()
+{
+    using A = Prompter::ReplaceAnswer;
+    Download download;
+    const QString byFolder = download.saveAsFolder(forest());
+    const QString zip = download.save(QStringLiteral("Forest.zip"),
+                                      makeArchive(ArchiveKind::Zip, forest("Forest/")));
+
+    // Installed before, then again: by its folder in one game, by its archive in the other,
+    // with the same answers.
+    QList<QStringList> asked;
+    QList<QStringList> installed;
+    for (const QString &chosen : {byFolder, zip}) {
+        GameFixture f;
+        f.dir.addPack(QStringLiteral("Forest"), {QStringLiteral("Old")}, {"old 1", "old 2"});
+        f.dir.write(QStringLiteral("Forest/bricks.png"), "old picture");
+        f.prompter.replaceAnswers = {A::No, A::Yes, A::Cancel, A::No};
+        f.dialogs.choose({chosen});
+        f.installer.install();
+        asked << f.prompter.replaceQuestions;
+        installed << listing(f.dir.path());
+    }
+    QCOMPARE(asked[1], asked[0]);
+    QCOMPARE(asked[1], (QStringList{"Level1.lev", "Level2.lev", "bricks.png", "Forest.pak"}));
+    QCOMPARE(installed[1], installed[0]);
+}
+
+// A disk or a network share that fails to read a stretch in the middle of the archive. Its
+// end reads, as libarchive looks there first for a zip's directory.
+class FailingDevice : public QBuffer
+{
+public:
+    FailingDevice(const QByteArray &bytes, qint64 from, qint64 to) : m_from(from), m_to(to)
+    {
+        setData(bytes);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (pos() >= m_from && pos() < m_to) {
+            setErrorString(QStringLiteral("the disk went away"));
+            return -1;
+        }
+        return QBuffer::readData(data, pos() < m_from ? std::min(maxSize, m_from - pos()) : maxSize);
+    }
+
+private:
+    qint64 m_from;
+    qint64 m_to;
+};
+
+void TestPackArchive::aFailingReadIsARefusal()
+{
+    // Inside the photo, so that the archive opens and its first entries are read whole.
+    Entries entries = forest();
+    entries << fileEntry("photo.bmp", noise(256 * 1024));
+    const QByteArray bytes = makeArchive(ArchiveKind::Tar, entries);
+    QTemporaryDir folder;
+    FailingDevice device(bytes, 100 * 1024, 150 * 1024);
+    const ArchiveUnpack result = UnpackPackArchive(device, folder.path());
+    QVERIFY(!result.ok);
+    QCOMPARE(result.refusal,
+             QStringLiteral("it is broken or cut short at the entry \"photo.bmp\": the disk went away"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestPackArchive::manyLeftOutFilesAreCounted()
+{
+    Entries entries = forest();
+    for (int i = 1; i <= 25; ++i)
+        entries << fileEntry("notes/" + QByteArray::number(i).rightJustified(2, '0') + ".txt", "x");
+    Download download;
+    GameFixture f;
+    f.dialogs.choose({download.save(QStringLiteral("Forest.zip"),
+                                    makeArchive(ArchiveKind::Zip, entries))});
+    f.installer.install();
+    QCOMPARE(f.prompter.messages.size(), 1);
+    const QStringList lines = f.prompter.messages.first().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 1 + 20 + 1);
+    QCOMPARE(lines[1], QStringLiteral("notes/01.txt"));
+    QCOMPARE(lines[20], QStringLiteral("notes/20.txt"));
+    QCOMPARE(lines.last(), QStringLiteral("and 5 more"));
+    QCOMPARE(f.dir.read(QStringLiteral("Forest.pak")), forest().first().data);
+}
+
+void TestPackArchive::unopenedOrNoRoomIsARefusal_data()
+{
+    QTest::addColumn<bool>("there");       // the archive
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("refusal");  // how the message starts, after the name
+    // A name typed into the dialog, which then offered to create it.
+    QTest::newRow("no such archive") << false << QString()
+                                     << QStringLiteral("it can't be opened: No such file or "
+                                                       "directory");
+    // No folder can be made in /proc, not even by root.
+    QTest::newRow("no room to unpack") << true << QStringLiteral("/proc")
+                                       << QStringLiteral("no folder to unpack it in can be made "
+                                                         "in /proc: ");
+}
+
+void TestPackArchive::unopenedOrNoRoomIsARefusal()
+{
+    QFETCH(bool, there);
+    QFETCH(QString, destination);
+    QFETCH(QString, refusal);
+    Download download;
+    const QString path = there ? download.save(QStringLiteral("Forest.zip"),
+                                               makeArchive(ArchiveKind::Zip, forest()))
+                               : download.folder.file(QStringLiteral("Forest.zip"));
+    ProgramFolder program;
+    if (destination.isEmpty())
+        destination = program.path();
+    ScriptedDialogs script;
+    FileDialogService service(script);
+    FileChoosers choosers(service, program.path());
+    script.choose({path});
+    choosers.ChooseGamePack();
+    ScriptedPrompter prompter;
+    const QStringList before = listing(program.outside());
+    {
+        const ArchivedPack archive(choosers, destination, prompter);
+        QVERIFY(!archive.ready());
+    }
+    QCOMPARE(prompter.messages.size(), 1);
+    const QString message = prompter.messages.first();
+    QVERIFY2(message.startsWith(QStringLiteral("Forest.zip can't be installed: ") + refusal),
+             qPrintable(message));
+    QVERIFY(message.endsWith(QStringLiteral(".\nNothing was installed.")));
+    QCOMPARE(listing(program.outside()), before);
+    QCOMPARE(choosers.chosenDir + choosers.chosenFile, path);
+}
+
+void TestPackArchive::unpacksBesideADestinationNotMadeYet()
+{
+    // A destination that an install makes when it gets there: the unpacking happens in the
+    // nearest folder that is there, on the same file system, and leaves nothing behind.
+    Download download;
+    const QString path = download.save(QStringLiteral("Forest.zip"),
+                                       makeArchive(ArchiveKind::Zip, forest()));
+    ProgramFolder data;
+    const QString destination = data.file(QStringLiteral("glimbo/packs"));
+    ScriptedDialogs script;
+    FileDialogService service(script);
+    FileChoosers choosers(service, data.path());
+    script.choose({path});
+    choosers.ChooseGamePack();
+    ScriptedPrompter prompter;
+    {
+        const ArchivedPack archive(choosers, destination, prompter);
+        QVERIFY(archive.ready());
+        QCOMPARE(QFileInfo(choosers.chosenDir.chopped(1)).absolutePath(), data.path());
+        QCOMPARE(choosers.chosenFile, QStringLiteral("Forest.pak"));
+        // A folder of the player's own: no one else looks in.
+        QCOMPARE(QFileInfo(choosers.chosenDir).permissions()
+                     & (QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                        | QFileDevice::ExeOther),
+                 QFileDevice::Permissions());
+    }
+    QCOMPARE(prompter.messages, QStringList());
+    QCOMPARE(listing(data.path()), QStringList());
+    QCOMPARE(choosers.chosenDir + choosers.chosenFile, path);
+}
+
+// An archive that another program rewrites while the game reads it: the second reading,
+// which writes, starts from the beginning once every byte was read, and finds other bytes
+// there.
+class ChangingDevice : public QBuffer
+{
+public:
+    ChangingDevice(const QByteArray &first, const QByteArray &second) : m_second(second)
+    {
+        setData(first);
+        open(QIODevice::ReadOnly);
+    }
+    bool seek(qint64 pos) override
+    {
+        if (pos == 0 && m_read >= size())
+            buffer() = m_second;
+        return QBuffer::seek(pos);
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = QBuffer::readData(data, maxSize);
+        m_read += std::max<qint64>(n, 0);
+        return n;
+    }
+
+private:
+    QByteArray m_second;
+    qint64 m_read = 0;
+};
+
+void TestPackArchive::anArchiveChangedBetweenItsReadingsIsRefused()
+{
+    Entries more = forest();
+    more << fileEntry("Level3.lev", goodLevel());
+    ChangingDevice device(makeArchive(ArchiveKind::Tar, forest()),
+                          makeArchive(ArchiveKind::Tar, more));
+    QTemporaryDir folder;
+    const ArchiveUnpack result = UnpackPackArchive(device, folder.path());
+    QVERIFY(!result.ok);
+    QCOMPARE(result.refusal, QStringLiteral("it changed while it was read"));
+    // The files the second reading had written are gone again.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestPackArchive::theLimitsThemselvesPass_data()
+{
+    QTest::addColumn<ArchiveKind>("kind");
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<QByteArray>("over"); // one entry more, or one byte more, is refused so
+
+    Entries thousand = forest();
+    while (thousand.size() < 1000)
+        thousand << fileEntry("notes/" + QByteArray::number(thousand.size()) + ".txt", "x");
+    QTest::newRow("1000 entries") << ArchiveKind::Zip << thousand << QByteArray("entry");
+    Entries full = forest();
+    qsizetype bytes = 0;
+    for (const ArchiveEntry &e : full)
+        bytes += e.data.size();
+    // Stored, and of bytes that are not all the same, so that the ratio stays out of it.
+    full << fileEntry("photo.bmp", noise(64 * 1024 * 1024 - bytes));
+    QTest::newRow("64 MiB in all") << ArchiveKind::Tar << full << QByteArray("byte");
+}
+
+void TestPackArchive::theLimitsThemselvesPass()
+{
+    QFETCH(ArchiveKind, kind);
+    QFETCH(Entries, entries);
+    QFETCH(QByteArray, over);
+    QTemporaryDir folder;
+    for (const bool beyond : {false, true}) {
+        Entries these = entries;
+        if (beyond && over == "entry")
+            these << fileEntry("one.more", "x");
+        else if (beyond)
+            these.last().data += 'x';
+        QBuffer device;
+        device.setData(makeArchive(kind, these));
+        device.open(QIODevice::ReadOnly);
+        const ArchiveUnpack result = UnpackPackArchive(device, folder.path());
+        QCOMPARE(result.ok, !beyond);
+        if (!beyond)
+            QCOMPARE(result.listFile, QStringLiteral("Forest.pak"));
+        else if (over == "entry")
+            QCOMPARE(result.refusal, QStringLiteral("it holds more than 1000 entries"));
+        else
+            QCOMPARE(result.refusal, QStringLiteral("the entry \"photo.bmp\" takes the archive "
+                                                    "past 64 MiB unpacked"));
+        for (const QString &name : result.files)
+            QVERIFY(QFile::remove(folder.filePath(name)));
+    }
+}
+
+void TestPackArchive::archiveEndings_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("archive");
+    for (const char *name : {"Forest.zip", "Forest.tar", "Forest.tar.gz", "Forest.tgz",
+                             "Forest.tar.xz", "Forest.tar.bz2", "FOREST.ZIP", "Forest.Tar.Gz"})
+        QTest::newRow(name) << QString::fromLatin1(name) << true;
+    for (const char *name : {"Forest.pak", "Forest.gz", "Forest.xz", "Forest.zip.pak",
+                             "Forest.rar", "Forest.7z", "zip", "Forest.tar.zst"})
+        QTest::newRow(name) << QString::fromLatin1(name) << false;
+}
+
+void TestPackArchive::archiveEndings()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, archive);
+    QCOMPARE(IsPackArchive(name), archive);
+    // The dialog offers what the installer takes.
+    ScriptedDialogs script;
+    FileDialogService service(script);
+    FileChoosers choosers(service, QStringLiteral("/games"));
+    choosers.ChooseGamePack();
+    QCOMPARE(script.requests.size(), 1);
+    const FileDialogRequest &r = script.requests.first();
+    QCOMPARE(r.otherFilters.size(), 1);
+    QCOMPARE(r.otherFilters.first().description, QStringLiteral("Game Pack Archives"));
+    QCOMPARE(QDir::match(r.otherFilters.first().patterns, name), archive);
+}
+
+void TestPackArchive::checkerReadsArchives_data()
+{
+    QTest::addColumn<ArchiveKind>("kind");
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::newRow("zip") << ArchiveKind::Zip << QByteArray("Forest/");
+    QTest::newRow("tar.xz at its top") << ArchiveKind::TarXz << QByteArray();
+}
+
+void TestPackArchive::checkerReadsArchives()
+{
+    QFETCH(ArchiveKind, kind);
+    QFETCH(QByteArray, prefix);
+    auto run = [](const QString &file) {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        const int status = check::Run({QStringLiteral("glimbo-check"), file}, o, e);
+        return std::pair{status, out};
+    };
+    Download download;
+    Entries entries = forest(prefix);
+    // A level that fails: no player.
+    entries << fileEntry(prefix + "Level3.lev", levelBytes(QList<int>(Board::Cells, 2)));
+    const QString byFolder = download.saveAsFolder(entries);
+    const QString path = download.save(QStringLiteral("Forest") + suffixOf(kind),
+                                       makeArchive(kind, entries));
+
+    const auto [folderStatus, folderOut] = run(byFolder);
+    const auto [status, out] = run(path);
+    QCOMPARE(status, folderStatus);
+    QCOMPARE(status, 1);
+    // The same lines, the archive (and the folder in it) named where the folder was.
+    QString expected = folderOut;
+    const QString inside = prefix.isEmpty() ? path : path + QStringLiteral("/Forest");
+    expected.replace(QDir::toNativeSeparators(QFileInfo(byFolder).absolutePath()),
+                     QDir::toNativeSeparators(inside));
+    QCOMPARE(out.split(QLatin1Char('\n')), expected.split(QLatin1Char('\n')));
+
+    // Refused as the installer refuses it, and a failure; a file beside the pack is a warning.
+    const QString bad = download.save(QStringLiteral("Bad") + suffixOf(kind),
+                                      makeArchive(kind, {fileEntry("../Bad.pak", "x")}));
+    const auto [badStatus, badOut] = run(bad);
+    QCOMPARE(badStatus, 1);
+    QCOMPARE(badOut,
+             QStringLiteral("Bad%1: FAILED: the entry \"../Bad.pak\" has \"..\" in its path\n")
+                 .arg(suffixOf(kind)));
+    const Entries good = forest(prefix) << fileEntry(prefix + "notes.txt", "x");
+    const QString extra = download.save(QStringLiteral("Extra") + suffixOf(kind),
+                                        makeArchive(kind, good));
+    const auto [extraStatus, extraOut] = run(extra);
+    QCOMPARE(extraStatus, 0);
+    QVERIFY2(extraOut.contains(
+                 QStringLiteral("Extra%1: warning: not installed with the pack: \"%2notes.txt\"\n")
+                     .arg(suffixOf(kind), QString::fromUtf8(prefix))),
+             qPrintable(extraOut));
+}
+
+QTEST_MAIN(TestPackArchive)
+#include "tst_packarchive.moc"
