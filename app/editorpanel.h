@@ -26,7 +26,7 @@ public:
     QLineEdit *borderField() const { return m_text1; }
 
 signals:
-    void tileClicked(TileCode code);
+    void tileClicked(glimbo::Tiles::TileCode code);
     void borderButtonClicked(); // "...", a click by mouse or keyboard
     void newPressed();
     void loadPressed();

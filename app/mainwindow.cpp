@@ -37,6 +37,7 @@ using look::px;
 // The etched line between the mode buttons and the command buttons.
 class EtchedLine : public QWidget
 {
+    Q_OBJECT
 public:
     using QWidget::QWidget;
 
@@ -322,3 +323,5 @@ void MainWindow::editModeClicked()
 }
 
 } // namespace glimbo
+
+#include "mainwindow.moc"
