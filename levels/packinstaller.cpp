@@ -16,19 +16,21 @@ namespace glimbo {
 
 namespace {
 
-const QString Title = QStringLiteral("Install Game Pack");
-
-// The pictures a level can have for its border, by their file ending.
-const QStringList PictureFiles{QStringLiteral("*.bmp"), QStringLiteral("*.jpg"),
-                               QStringLiteral("*.jpeg"), QStringLiteral("*.gif"),
-                               QStringLiteral("*.png"), QStringLiteral("*.ico")};
+// The files of a pack: its levels, and the pictures a level can have for its border, by their
+// file ending.
+QList<QStringList> packFiles()
+{
+    return {{QStringLiteral("*.lev")},
+            {QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
+             QStringLiteral("*.gif"), QStringLiteral("*.png"), QStringLiteral("*.ico")}};
+}
 
 // A step that fails is told in a message box and the next step runs; the log keeps them all,
 // since the boxes are gone once clicked away.
 void tell(Prompter &prompter, const QString &text)
 {
     qCWarning(lcInstall).noquote() << text;
-    prompter.message(Title, text);
+    prompter.message(QStringLiteral("Install Game Pack"), text);
 }
 
 // Copies one file through a temporary one, so a failure leaves the old file as it was.
@@ -141,7 +143,7 @@ void PackInstaller::install()
         // its own folder when the path it stores names nothing on this machine. Name filters
         // match whatever the case of the ending.
         QStringList files;
-        for (const QStringList &patterns : {QStringList{QStringLiteral("*.lev")}, PictureFiles})
+        for (const QStringList &patterns : packFiles())
             for (const QFileInfo &f : QDir(m_choosers.chosenDir)
                                           .entryInfoList(patterns, QDir::Files, QDir::Name))
                 files << f.filePath();
