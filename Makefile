@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps test-deps configure build run test bench fuzz test-sanitize mutate clean
+.PHONY: deps test-deps configure build run test bench fuzz test-sanitize mutate clazy clean
 
 # What building and playing needs; the tests' own tools come only with `make test`.
 deps:
@@ -38,6 +38,11 @@ fuzz: test-deps
 # tests. Flags go in MUTATE_ARGS, e.g. make mutate MUTATE_ARGS="--full".
 mutate: test-deps
 	python3 scripts/mutate $(MUTATE_ARGS)
+
+# Qt-aware static analysis of the sources (clazy, levels 0-2) over the build's compile
+# commands; not part of the tests. Fails on a finding.
+clazy: test-deps build
+	python3 scripts/clazy --build $(BUILD_DIR) --jobs $(JOBS)
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: test-deps

@@ -41,7 +41,7 @@ public:
     BoardCell *makeTemplateCell(QWidget *parent);
 
 signals:
-    void cellKeyDown(int n, Key key);
+    void cellKeyDown(int n, glimbo::Keys::Key key);
     void cellMouseDown(int n);
     void cellMouseUp(int n);
     void cellClicked(int n);

@@ -31,7 +31,7 @@ public:
     PressButton *redoButton() const { return m_redo; }
 
 signals:
-    void tileClicked(TileCode code);
+    void tileClicked(glimbo::Tiles::TileCode code);
     void borderButtonClicked(); // "...", a click by mouse or keyboard
     void newPressed();
     void loadPressed();

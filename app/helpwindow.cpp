@@ -46,23 +46,29 @@ void addLine(QWidget *parent, int x1, int x2, int y)
     line->setPalette(pal);
 }
 
-} // namespace
-
-HelpWindow::HelpWindow(QWidget *parent) : GameDialog(parent)
+// The help window's own frame: a fixed size, a title bar with only the close button.
+void setUpFrame(QDialog *w)
 {
-    setWindowTitle(QStringLiteral("Help"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
-    setFixedSize(look::px(7065), look::px(6855));
-    look::setWorkspaceBackground(this);
+    w->setWindowTitle(QStringLiteral("Help"));
+    w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                      | Qt::WindowCloseButtonHint);
+    w->setFixedSize(look::px(7065), look::px(6855));
+    look::setWorkspaceBackground(w);
+}
 
-    const QFont text = look::font(look::Narrow, 8.25, true);
+void addHeadings(QWidget *w)
+{
     const QFont heading = look::font(look::Narrow, 15.75, true);
-    addLabel(this, QStringLiteral("In Status Panel"), look::rect(600, 120, 3015, 375), heading,
+    addLabel(w, QStringLiteral("In Status Panel"), look::rect(600, 120, 3015, 375), heading,
              Qt::AlignCenter);
-    addLabel(this, QStringLiteral("In Game"), look::rect(3960, 120, 3015, 375), heading,
+    addLabel(w, QStringLiteral("In Game"), look::rect(3960, 120, 3015, 375), heading,
              Qt::AlignCenter);
+}
 
+// A row for each item: its picture, what its counter in the status panel means, and what
+// picking it up does. Ammo and the skull have no counter of their own: a line stands there.
+void addItemRows(QWidget *w, const QFont &text)
+{
     struct Row
     {
         int top;
@@ -87,36 +93,54 @@ HelpWindow::HelpWindow(QWidget *parent) : GameDialog(parent)
         {4080, 4200, "skull_crossbones", nullptr, "means you lose 30 health points"},
     };
     for (const Row &r : rows) {
-        addPicture(this, QString::fromLatin1(r.picture), r.top);
+        addPicture(w, QString::fromLatin1(r.picture), r.top);
         const int height = r.labelTop == r.top ? 495 : 375;
         if (r.middle)
-            addLabel(this, QString::fromLatin1(r.middle), look::rect(720, r.labelTop, 2895, height),
+            addLabel(w, QString::fromLatin1(r.middle), look::rect(720, r.labelTop, 2895, height),
                      text);
-        addLabel(this, QString::fromLatin1(r.right), look::rect(4080, r.labelTop, 2895, height),
+        addLabel(w, QString::fromLatin1(r.right), look::rect(4080, r.labelTop, 2895, height),
                  text);
     }
-    addLine(this, 1440, 2760, 3720);
-    addLine(this, 1440, 2760, 4320);
+    addLine(w, 1440, 2760, 3720);
+    addLine(w, 1440, 2760, 4320);
+}
 
-    addLabel(this, QStringLiteral("Controls:"), look::rect(2205, 4680, 840, 240), text);
+void addControls(QWidget *w, const QFont &text)
+{
+    addLabel(w, QStringLiteral("Controls:"), look::rect(2205, 4680, 840, 240), text);
     static const char *const controls[] = {
         "Up Key: move up",         "Down Key: move down",    "Left Key: move left",
         "Right Key: move right",   "Ctrl Key: shoot bullet", "Shift Key: shoot grenade",
     };
     int top = 4680;
     for (const char *c : controls) {
-        addLabel(this, QString::fromLatin1(c), look::rect(3045, top, 2535, 240), text);
+        addLabel(w, QString::fromLatin1(c), look::rect(3045, top, 2535, 240), text);
         top += 240;
     }
+}
 
-    Command2 = new QPushButton(QStringLiteral("gamepack.txt"), this);
-    Command2->setGeometry(look::rect(2002, 6360, 1455, 375));
-    Command2->setFont(text);
-    Command2->setAutoDefault(false);
-    Command1 = new QPushButton(QStringLiteral("Close"), this);
-    Command1->setGeometry(look::rect(3607, 6360, 1455, 375));
-    Command1->setFont(text);
-    Command1->setAutoDefault(false);
+// One of the two buttons along the bottom. Neither is a default button: Enter presses the one
+// that has the focus.
+QPushButton *addButton(QWidget *w, const QString &caption, int left, const QFont &text)
+{
+    auto *b = new QPushButton(caption, w);
+    b->setGeometry(look::rect(left, 6360, 1455, 375));
+    b->setFont(text);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget *parent) : GameDialog(parent)
+{
+    setUpFrame(this);
+    addHeadings(this);
+    const QFont text = look::font(look::Narrow, 8.25, true);
+    addItemRows(this, text);
+    addControls(this, text);
+    Command2 = addButton(this, QStringLiteral("gamepack.txt"), 2002, text);
+    Command1 = addButton(this, QStringLiteral("Close"), 3607, text);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -38,6 +38,7 @@ using look::px;
 // The etched line between the mode buttons and the command buttons.
 class EtchedLine : public QWidget
 {
+    Q_OBJECT
 public:
     using QWidget::QWidget;
 
@@ -333,3 +334,5 @@ void MainWindow::editModeClicked()
 }
 
 } // namespace glimbo
+
+#include "mainwindow.moc"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QDialog;
 
 namespace glimbo {
@@ -7,7 +9,9 @@ namespace glimbo {
 // Shows the game's own modal windows (help, cheat, the guide); tests play the user's part.
 class ModalRunner
 {
+    Q_DISABLE_COPY(ModalRunner)
 public:
+    ModalRunner() = default;
     virtual ~ModalRunner() = default;
     // Shows the dialog modally and returns its result code.
     virtual int runModal(QDialog &dialog) = 0;

@@ -1,10 +1,12 @@
 #include "pluginsoundoutput.h"
 
-#include <QLibrary>
+#include "soundlog.h"
+#include "soundplugin.h"
+
+#include <QDir>
+#include <QPluginLoader>
 
 namespace glimbo {
-
-using CreateSoundOutput = SoundOutput *(*)();
 
 PluginSoundOutput::PluginSoundOutput(QString programFolder) : m_folder(std::move(programFolder))
 {
@@ -15,13 +17,28 @@ PluginSoundOutput::~PluginSoundOutput() = default;
 
 bool PluginSoundOutput::load()
 {
-    if (!m_tried) {
-        m_tried = true;
-        QLibrary module(m_folder + QStringLiteral("/glimbo_sound"));
-        if (auto create = reinterpret_cast<CreateSoundOutput>(
-                module.resolve("glimbo_create_sound_output")))
-            m_output.reset(create());
+    if (m_tried)
+        return m_output != nullptr;
+    m_tried = true;
+    const QString path = m_folder + QStringLiteral("/glimbo_sound");
+    QPluginLoader module(path);
+    QObject *root = module.instance();
+    if (!root) {
+        qCWarning(lcSound).noquote()
+            << "The game plays no sound: its sound module can't be loaded from"
+            << QDir::toNativeSeparators(path) + QStringLiteral(":") << module.errorString();
+        return false;
     }
+    auto *factory = qobject_cast<SoundOutputFactory *>(root);
+    if (!factory) {
+        qCWarning(lcSound).noquote()
+            << "The game plays no sound:" << QDir::toNativeSeparators(module.fileName())
+            << "is not its sound module: it offers no" << GlimboSoundOutputFactory_iid;
+        return false;
+    }
+    m_output = factory->createOutput();
+    qCDebug(lcSound).noquote() << "Sound module loaded from"
+                               << QDir::toNativeSeparators(module.fileName());
     return m_output != nullptr;
 }
 

@@ -17,6 +17,7 @@ namespace {
 // that does not exist, as an open dialog with a create prompt does.
 class CentredFileDialog : public QFileDialog
 {
+    Q_OBJECT
 public:
     CentredFileDialog(const FileDialogRequest &r)
         : QFileDialog(qobject_cast<QWidget *>(r.owner), r.title, r.directory), m_request(r)
@@ -159,3 +160,5 @@ FileDialogAnswer QtFileDialogBackend::run(const FileDialogRequest &r)
 }
 
 } // namespace glimbo
+
+#include "qtfiledialogbackend.moc"

@@ -1,7 +1,24 @@
+#include "soundplugin.h"
+
 #include "qtsoundoutput.h"
 
-// The one entry point of the glimbo_sound module.
-extern "C" Q_DECL_EXPORT glimbo::SoundOutput *glimbo_create_sound_output()
+#include <QObject>
+
+namespace glimbo {
+
+// The root object of the glimbo_sound module: the game's loader finds it by the interface.
+class QtSoundPlugin : public QObject, public SoundOutputFactory
 {
-    return new glimbo::QtSoundOutput;
-}
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID GlimboSoundOutputFactory_iid)
+    Q_INTERFACES(glimbo::SoundOutputFactory)
+public:
+    std::unique_ptr<SoundOutput> createOutput() override
+    {
+        return std::make_unique<QtSoundOutput>();
+    }
+};
+
+} // namespace glimbo
+
+#include "soundplugin.moc"

@@ -16,6 +16,7 @@ namespace {
 // A label in a one-pixel black frame; the frame of a plain QFrame takes the text's colour.
 class BannerLabel : public QLabel
 {
+    Q_OBJECT
 public:
     using QLabel::QLabel;
 
@@ -124,3 +125,5 @@ void SplashWindow::closeEvent(QCloseEvent *event)
 }
 
 } // namespace glimbo
+
+#include "splashwindow.moc"

@@ -1,7 +1,7 @@
 #include "tileart.h"
 
-#include <QHash>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 namespace glimbo::TileArt {
@@ -44,10 +44,12 @@ QString fileOf(TileImage image)
 
 QPixmap picture(const QString &name, int logicalSize, qreal dpr)
 {
-    static QHash<QString, QPixmap> cache;
-    const QString key = QStringLiteral("%1@%2x%3").arg(name).arg(logicalSize).arg(dpr);
-    if (auto it = cache.constFind(key); it != cache.constEnd())
-        return *it;
+    // Qt's pixmap cache goes with the application; pixmaps kept past it, in a static of our
+    // own, would be freed after the window system is gone. The pictures are a few KB each, far
+    // below the cache's limit, so none is drawn twice.
+    const QString key = QStringLiteral("glimbo/%1@%2x%3").arg(name).arg(logicalSize).arg(dpr);
+    if (QPixmap cached; QPixmapCache::find(key, &cached))
+        return cached;
 
     QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(name));
     const int device = qRound(logicalSize * dpr);
@@ -58,7 +60,7 @@ QPixmap picture(const QString &name, int logicalSize, qreal dpr)
         renderer.render(&p, QRectF(0, 0, device, device));
     }
     pm.setDevicePixelRatio(dpr);
-    cache.insert(key, pm);
+    QPixmapCache::insert(key, pm);
     return pm;
 }
 

@@ -81,7 +81,7 @@ int main(int argc, char *argv[])
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(std::atoi(argv[4]));
-    QObject::connect(&timer, &QTimer::timeout, [&] {
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
         if (mode == QLatin1String("effect") && !effect.isLoaded())
             return;
         if (played == count) {

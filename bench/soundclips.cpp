@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(std::atoi(argv[3]));
-    QObject::connect(&timer, &QTimer::timeout, [&] {
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
         if (played == count) {
             timer.stop();
             // Time for the last clip to sound before the stream goes.

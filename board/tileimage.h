@@ -1,10 +1,16 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QObject>
 
 #include <iterator>
 
-namespace glimbo {
+// The tile enums are known to Qt by name, so that a failing test prints "Wall", not 2. Their
+// meta-object belongs to a namespace, and a namespace can have it declared in one header only;
+// glimbo spans every library, so these live in a namespace of their own, named in glimbo.
+// Signals spell them in full (glimbo::Tiles::TileCode), the name Qt knows them by, which is
+// the name a connection by signature or a queued argument looks for.
+namespace glimbo::Tiles {
+Q_NAMESPACE
 
 // The distinct images a cell can show, plus "no image". A cell's content is one of these values;
 // rules compare values, never pixels. Pic1 is not listed: it always shows one of the Move*
@@ -26,13 +32,32 @@ enum class TileImage : quint8 {
     DoorLeft, DoorRight, DoorTop, DoorBottom,        // DoorPic(0..3)
     BulletLeft, BulletRight, BulletUp, BulletDown,   // BulletPic(0..3)
 };
-
-inline constexpr int TileImageCount = int(TileImage::BulletDown) + 1;
+Q_ENUM_NS(TileImage)
 
 enum class TileKind : quint8 {
     None,
     Player, Empty, Wall, Ammo, Pistol, Remains, Magic, Grenade, Blast, Health, Life, Door, Trap,
 };
+Q_ENUM_NS(TileKind)
+
+// TileCode: the number of palette image Pic1..Pic13 and of its tile kind, as level files,
+// the editor's selection and random objects name tiles. None is "no tile": an editor with
+// nothing selected, or a level line that holds no code.
+enum class TileCode : quint8 {
+    None = 0,
+    Player, Empty, Wall, Ammo, Pistol, Remains, Magic, Grenade, Blast, Health, Life, Door, Trap,
+};
+Q_ENUM_NS(TileCode)
+
+} // namespace glimbo::Tiles
+
+namespace glimbo {
+
+using Tiles::TileCode;
+using Tiles::TileImage;
+using Tiles::TileKind;
+
+inline constexpr int TileImageCount = int(TileImage::BulletDown) + 1;
 
 // Direction: 0 left, 1 right, 2 up, 3 down.
 namespace Dir {
@@ -43,14 +68,6 @@ inline constexpr int Left = 0, Right = 1, Up = 2, Down = 3;
 constexpr TileImage MovePic(int d) { return TileImage(int(TileImage::MoveLeft) + d); }
 constexpr TileImage DoorPic(int d) { return TileImage(int(TileImage::DoorLeft) + d); }
 constexpr TileImage BulletPic(int d) { return TileImage(int(TileImage::BulletLeft) + d); }
-
-// TileCode: the number of palette image Pic1..Pic13 and of its tile kind, as level files,
-// the editor's selection and random objects name tiles. None is "no tile": an editor with
-// nothing selected, or a level line that holds no code.
-enum class TileCode : quint8 {
-    None = 0,
-    Player, Empty, Wall, Ammo, Pistol, Remains, Magic, Grenade, Blast, Health, Life, Door, Trap,
-};
 
 // The code of a level file's line or a palette button, None for a number that is no code.
 constexpr TileCode TileCodeFromNumber(int n)

@@ -78,7 +78,9 @@ struct FileDialogAnswer
 // The dialog itself. The game shows Qt's file dialog; tests answer from a script.
 class FileDialogBackend
 {
+    Q_DISABLE_COPY(FileDialogBackend)
 public:
+    FileDialogBackend() = default;
     virtual ~FileDialogBackend() = default;
     virtual FileDialogAnswer run(const FileDialogRequest &request) = 0;
 };

@@ -8,10 +8,12 @@ namespace glimbo {
 // tests can answer without a window waiting for a click. The boxes belong to the main window.
 class Prompter
 {
+    Q_DISABLE_COPY(Prompter)
 public:
     enum class ReplaceAnswer { Yes, YesToAll, No, Cancel };
     enum class CloseAnswer { Save, DontSave, Cancel };
 
+    Prompter() = default;
     virtual ~Prompter() = default;
     // A message box with an OK button and no icon.
     virtual void message(const QString &title, const QString &text) = 0;

@@ -8,8 +8,17 @@
 #include "prompter.h"
 
 #include <QDir>
+#include <QLoggingCategory>
 
 namespace glimbo {
+
+namespace {
+
+// What the editor's commands could not do. Quiet, as the game's other categories are, unless
+// QT_LOGGING_RULES turns it on.
+Q_LOGGING_CATEGORY(lcEditor, "glimbo.editor", QtCriticalMsg)
+
+} // namespace
 
 EditorCommands::EditorCommands(Board &board, LevelBoard &level, Progression &progression,
                                FileChoosers &choosers, FocusKeeper &focus, Prompter &prompter)
@@ -32,11 +41,14 @@ bool EditorCommands::save()
     if (!path.endsWith(QLatin1String(".lev"), Qt::CaseInsensitive))
         path += QLatin1String(".lev");
     QString error;
-    if (SaveLevelFile(path, m_level.levelBytes(), &error))
+    if (SaveLevelFile(path, m_level.levelBytes(), &error)) {
+        qCDebug(lcEditor).noquote() << "Saved the level as" << QDir::toNativeSeparators(path);
         return true;
-    m_prompter.message(QStringLiteral("Save Level"),
-                       QStringLiteral("The level could not be saved as %1.\n%2")
-                           .arg(QDir::toNativeSeparators(path), error));
+    }
+    const QString text = QStringLiteral("The level could not be saved as %1.\n%2")
+                             .arg(QDir::toNativeSeparators(path), error);
+    qCWarning(lcEditor).noquote() << text;
+    m_prompter.message(QStringLiteral("Save Level"), text);
     return false;
 }
 
@@ -63,6 +75,11 @@ void EditorCommands::chooseBorder()
     QImage picture;
     if (LoadBorderPicture(path, picture))
         m_board.setBorderPicture(picture);
+    else
+        qCWarning(lcEditor).noquote()
+            << QStringLiteral("The border picture %1 can't be read: the border stays as it was, "
+                              "the level names the picture all the same")
+                   .arg(QDir::toNativeSeparators(path));
     m_board.setBorderPath(path);
 }
 

@@ -27,7 +27,7 @@ public:
     void newLevel();
 
 signals:
-    void selectedTileChanged(TileCode code);
+    void selectedTileChanged(glimbo::Tiles::TileCode code);
 
 private:
     void focusPic1Cell();

@@ -1,7 +1,9 @@
 #include "levelboard.h"
 
 #include "board.h"
+#include "levelslog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,6 +18,24 @@ TileImage doorFor(int n)
     return col == 0 ? DoorPic(Dir::Left)
         : col == Board::Columns - 1 ? DoorPic(Dir::Right)
                                      : DoorPic(Dir::Up);
+}
+
+// A level without its border is still played; only the log says where the picture was looked for.
+void tellBorder(const BorderLookup &border, const QString &path, const QString &levelFolder)
+{
+    if (border.found) {
+        if (border.file != path)
+            qCDebug(lcLevels).noquote() << "The border picture is read from beside the level:"
+                                        << QDir::toNativeSeparators(border.file);
+        return;
+    }
+    const QString beside = levelFolder.isEmpty()
+        ? QString()
+        : QStringLiteral(", nor %1 beside the level")
+              .arg(QDir::toNativeSeparators(QDir(levelFolder).filePath(BorderFileName(path))));
+    qCWarning(lcLevels).noquote()
+        << QStringLiteral("The border picture %1 can't be read%2: the border stays as it was")
+               .arg(QDir::toNativeSeparators(path), beside);
 }
 
 } // namespace
@@ -61,6 +81,7 @@ LevelLoad LevelBoard::apply(const LevelRead &level, const QString &levelFolder)
     const BorderLookup border = FindBorderPicture(path, levelFolder);
     if (border.found)
         m_board.setBorderPicture(border.picture);
+    tellBorder(border, path, levelFolder);
 
     if (player == 0 || !m_board.FocusCell(player))
         return LevelLoad::NoPlayer;

@@ -35,6 +35,12 @@ QByteArray LevelBytes(const std::array<TileCode, Board::Cells> &codes, const QBy
 // Writes through a temporary file, so a failed write leaves the old file whole.
 bool SaveLevelFile(const QString &path, const QByteArray &levelBytes, QString *error = nullptr);
 
+} // namespace glimbo
+
+// Known to Qt by name in a namespace of its own, as the tile enums are (see tileimage.h).
+namespace glimbo::LevelLoads {
+Q_NAMESPACE
+
 enum class LevelLoad {
     Ok,
     CannotOpen,    // nothing changed
@@ -42,6 +48,13 @@ enum class LevelLoad {
     MissingBorder, // the file ended before line 289: all cells shown, border untouched
     NoPlayer,      // everything shown, but no cell holds the player
 };
+Q_ENUM_NS(LevelLoad)
+
+} // namespace glimbo::LevelLoads
+
+namespace glimbo {
+
+using LevelLoads::LevelLoad;
 
 // Why a level failed to load, in words for a message box.
 QString describeLevelLoad(LevelLoad result);

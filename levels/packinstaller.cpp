@@ -3,6 +3,7 @@
 #include "archivedpack.h"
 #include "filechoosers.h"
 #include "focuskeeper.h"
+#include "levelslog.h"
 #include "packarchive.h"
 #include "safewrite.h"
 
@@ -11,13 +12,27 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <optional>
 
 namespace glimbo {
 
 namespace {
 
-const QString Title = QStringLiteral("Install Game Pack");
+// The files of a pack: its levels, and the pictures a level can have for its border, by their
+// file ending.
+QList<QStringList> packFiles()
+{
+    return {{QStringLiteral("*.lev")}, PictureFiles};
+}
+
+// A step that fails is told in a message box and the next step runs; the log keeps them all,
+// since the boxes are gone once clicked away.
+void tell(Prompter &prompter, const QString &text)
+{
+    qCWarning(lcInstall).noquote() << text;
+    prompter.message(QStringLiteral("Install Game Pack"), text);
+}
 
 // Copies one file through a temporary one, so a failure leaves the old file as it was.
 bool copyOne(const QString &source, const QString &target, QString &error)
@@ -68,15 +83,17 @@ void PackInstaller::copyFiles(const QStringList &sources, const QString &destina
             continue; // already where it belongs
         if (to.exists()) {
             if (to.isDir()) {
-                m_prompter.message(Title,
-                                   QStringLiteral("Cannot copy %1: a folder of that name is in the way.")
-                                       .arg(from.fileName()));
+                tell(m_prompter,
+                     QStringLiteral("Cannot copy %1: a folder of that name is in the way.")
+                         .arg(from.fileName()));
                 continue;
             }
             if (!replaceAll) {
                 const auto answer = m_prompter.askReplace(from.fileName());
-                if (answer == Prompter::ReplaceAnswer::Cancel)
+                if (answer == Prompter::ReplaceAnswer::Cancel) {
+                    qCDebug(lcInstall).noquote() << "Cancelled before" << from.fileName();
                     return;
+                }
                 if (answer == Prompter::ReplaceAnswer::No)
                     continue;
                 replaceAll = answer == Prompter::ReplaceAnswer::YesToAll;
@@ -86,18 +103,20 @@ void PackInstaller::copyFiles(const QStringList &sources, const QString &destina
             const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup
                 | QFileDevice::WriteOther;
             if (!to.isWritable() || !(to.permissions() & writeBits)) {
-                m_prompter.message(Title,
-                                   QStringLiteral("Cannot copy %1: the file it would replace is read-only.")
-                                       .arg(from.fileName()));
+                tell(m_prompter,
+                     QStringLiteral("Cannot copy %1: the file it would replace is read-only.")
+                         .arg(from.fileName()));
                 continue;
             }
         }
         QString error;
-        if (!copyOne(source, to.filePath(), error))
-            m_prompter.message(Title,
-                               QStringLiteral("Cannot copy %1 to %2:\n%3")
-                                   .arg(from.fileName(),
-                                        QDir::toNativeSeparators(destinationFolder), error));
+        if (copyOne(source, to.filePath(), error))
+            qCDebug(lcInstall).noquote() << "Copied" << QDir::toNativeSeparators(source) << "to"
+                                         << QDir::toNativeSeparators(to.filePath());
+        else
+            tell(m_prompter, QStringLiteral("Cannot copy %1 to %2:\n%3")
+                                 .arg(from.fileName(),
+                                      QDir::toNativeSeparators(destinationFolder), error));
     }
 }
 
@@ -118,10 +137,9 @@ void PackInstaller::install()
     // The pack folder has to be a folder of its own inside the program folder.
     if (packName.isEmpty() || packName == QLatin1String(".") || packName == QLatin1String("..")
         || packName.contains(QLatin1Char('/'))) {
-        m_prompter.message(Title,
-                           QStringLiteral("\"%1\" can't be installed: its name doesn't make a "
-                                          "game pack name.")
-                               .arg(m_choosers.chosenFile));
+        tell(m_prompter, QStringLiteral("\"%1\" can't be installed: its name doesn't make a "
+                                        "game pack name.")
+                             .arg(m_choosers.chosenFile));
         return;
     }
 
@@ -132,24 +150,30 @@ void PackInstaller::install()
         // its own folder when the path it stores names nothing on this machine. Name filters
         // match whatever the case of the ending.
         QStringList files;
-        for (const QStringList &patterns : {QStringList{QStringLiteral("*.lev")}, PictureFiles})
+        for (const QStringList &patterns : packFiles())
             for (const QFileInfo &f : QDir(m_choosers.chosenDir)
                                           .entryInfoList(patterns, QDir::Files, QDir::Name))
                 files << f.filePath();
+        // The list file alone is installed all the same: its pack is listed, and finished at
+        // its first level.
+        if (!std::any_of(files.cbegin(), files.cend(), [](const QString &f) {
+                return f.endsWith(QLatin1String(".lev"), Qt::CaseInsensitive);
+            }))
+            qCWarning(lcInstall).noquote()
+                << QStringLiteral("The game pack \"%1\" brings no level: %2 holds no .lev file")
+                       .arg(packName, QDir::toNativeSeparators(m_choosers.chosenDir));
         copyFiles(files, packFolder);
     } else {
-        m_prompter.message(Title,
-                           QStringLiteral("Cannot create the folder %1.")
-                               .arg(QDir::toNativeSeparators(packFolder)));
+        tell(m_prompter, QStringLiteral("Cannot create the folder %1.")
+                             .arg(QDir::toNativeSeparators(packFolder)));
     }
 
     const QString listFile = m_choosers.chosenDir + m_choosers.chosenFile;
     if (QFileInfo(listFile).isFile())
         copyFiles({listFile}, m_programFolder);
     else
-        m_prompter.message(Title,
-                           QStringLiteral("Cannot copy %1: there is no such file.")
-                               .arg(QDir::toNativeSeparators(listFile)));
+        tell(m_prompter, QStringLiteral("Cannot copy %1: there is no such file.")
+                             .arg(QDir::toNativeSeparators(listFile)));
 }
 
 } // namespace glimbo

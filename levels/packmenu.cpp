@@ -1,5 +1,6 @@
 #include "packmenu.h"
 
+#include "levelslog.h"
 #include "packnames.h"
 
 #include <QBuffer>
@@ -20,6 +21,10 @@ void PackMenu::readPackFiles()
     // regular expression engine into the start-up for one file ending.
     const QStringList files =
         QDir(m_programFolder).entryList(QDir::Files | QDir::Readable, QDir::Name);
+    if (const QFileInfo folder(m_programFolder); !folder.isDir() || !folder.isReadable())
+        qCWarning(lcLevels).noquote()
+            << QStringLiteral("The program folder %1 can't be read: no game pack is listed")
+                   .arg(QDir::toNativeSeparators(m_programFolder));
     m_packFiles.clear();
     for (const QString &name : files) {
         if (name.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive))
@@ -73,6 +78,11 @@ void PackMenu::LoadLevelList(const QString &listPath)
         LoadLevelList(file);
         return;
     }
+    qCWarning(lcLevels).noquote()
+        << QStringLiteral("The game pack list %1 can't be read (%2): the menu lists no level of it")
+               .arg(QDir::toNativeSeparators(listPath),
+                    QFileInfo(listPath).isFile() ? file.errorString()
+                                                 : QStringLiteral("it is no file"));
     // A list that can't be read lists no levels, as an empty one does.
     QBuffer none;
     none.open(QIODevice::ReadOnly);

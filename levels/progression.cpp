@@ -2,6 +2,7 @@
 
 #include "focuskeeper.h"
 #include "levelboard.h"
+#include "levelslog.h"
 #include "packmenu.h"
 #include "playstate.h"
 #include "prompter.h"
@@ -42,7 +43,13 @@ LevelLoad Progression::loadEditorLevel(const QString &path)
 {
     m_state.setRunningLevel(0);
     m_playingPack.clear();
-    return loadLevel(path);
+    // The editor shows what it read and says nothing: the log says why the keys stay dead.
+    const LevelLoad result = loadLevel(path);
+    if (result != LevelLoad::Ok)
+        qCWarning(lcLevels).noquote()
+            << QStringLiteral("The level %1 can't be played:").arg(QDir::toNativeSeparators(path))
+            << describeLevelLoad(result);
+    return result;
 }
 
 void Progression::levelEntryClicked(int k)
@@ -69,6 +76,9 @@ void Progression::StartLevel(int levelNumber)
 
     const LevelLoad result = loadLevel(path);
     if (result == LevelLoad::Ok) {
+        qCDebug(lcLevels).noquote() << QStringLiteral("Level %1 of the game pack \"%2\" from %3")
+                                           .arg(levelNumber)
+                                           .arg(pack, QDir::toNativeSeparators(path));
         const int entry = levelNumber - 1;
         m_state.setLevelName(entry >= 0 && entry < m_playingNames.size() ? m_playingNames[entry]
                                                                          : QString());
@@ -81,10 +91,16 @@ void Progression::StartLevel(int levelNumber)
     // not a win, and the player is told what is wrong with it. A pack whose folder is missing
     // or is a file is broken too: it has no levels to finish.
     if (QFileInfo(folder).isDir() && !QFileInfo::exists(path)) {
+        qCDebug(lcLevels).noquote()
+            << QStringLiteral("The game pack \"%1\" has no level %2: it is won").arg(pack).arg(levelNumber);
         if (m_showMessage)
             m_showMessage(QStringLiteral("You won!!!"));
         return;
     }
+    qCWarning(lcLevels).noquote()
+        << QStringLiteral("Level %1 of the game pack \"%2\" can't be played: %3 (%4)")
+               .arg(levelNumber)
+               .arg(pack, describeLevelLoad(result), QDir::toNativeSeparators(path));
     m_prompter.message(QStringLiteral("Level can't be loaded"),
                        QStringLiteral("Level %1 of the game pack \"%2\" can't be played.\n%3\n\n%4")
                            .arg(levelNumber)

@@ -1,17 +1,28 @@
 #pragma once
 
+#include <QObject>
+
 #include <functional>
 
+// Known to Qt by name in a namespace of its own, as the tile enums are (see tileimage.h).
+namespace glimbo::Keys {
+Q_NAMESPACE
+
+// The keys the board's cells act on, by the numbers the game has always given them.
+enum class Key { Shift = 16, Ctrl = 17, Left = 37, Up = 38, Right = 39, Down = 40 };
+Q_ENUM_NS(Key)
+
+} // namespace glimbo::Keys
+
 namespace glimbo {
+
+using Keys::Key;
 
 class Board;
 class Flights;
 class PlayState;
 class SoundEffects;
 class StatusCounters;
-
-// The keys the board's cells act on, by the numbers the game has always given them.
-enum class Key { Shift = 16, Ctrl = 17, Left = 37, Up = 38, Right = 39, Down = 40 };
 
 // The player's keys: the four moves, what stepping into a cell does, the shot and the throw,
 // and the focus keeping of Timer1.

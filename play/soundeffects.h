@@ -14,7 +14,9 @@ enum class Clip : qint16 {
 // Where clips are played. The game's output plays through the sound server; tests record.
 class SoundOutput
 {
+    Q_DISABLE_COPY(SoundOutput)
 public:
+    SoundOutput() = default;
     virtual ~SoundOutput() = default;
     // Starts the clip in the background, cutting off the one still playing. The output keeps
     // its own reference to the bytes for as long as it reads them.

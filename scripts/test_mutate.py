@@ -1,30 +1,22 @@
 #!/usr/bin/env python3
-"""Tests of scripts/mutate that need no build: which mutants each operator makes of small C++
-snippets, what is never mutated, the sample, and the list of accepted survivors."""
+"""Tests of scripts/mutate (the package scripts/mutation) that need no build: which mutants each
+operator makes of small C++ snippets, what is never mutated, the sample, the list of accepted
+survivors, and the command line."""
 
 import contextlib
 import io
+import json
+import subprocess
 import sys
 import tempfile
-import types
 import unittest
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+sys.dont_write_bytecode = True
 
-
-def load_tool():
-    # The tool is a script without a .py ending, so it is read as a module by hand. It goes
-    # into sys.modules first: its dataclasses look their module up there.
-    path = HERE / "mutate"
-    module = types.ModuleType("mutate")
-    module.__file__ = str(path)
-    sys.modules["mutate"] = module
-    exec(compile(path.read_text(encoding="utf-8"), str(path), "exec"), module.__dict__)
-    return module
-
-
-mutate = load_tool()
+from mutation import operators, report, selection, settings, survivors  # noqa: E402
 
 
 def in_function(statement):
@@ -32,7 +24,7 @@ def in_function(statement):
 
 
 def mutated_lines(src, operator):
-    return sorted(m.mutated for m in mutate.find_mutants("x.cpp", src) if m.operator == operator)
+    return sorted(m.mutated for m in operators.find_mutants("x.cpp", src) if m.operator == operator)
 
 
 class Operators(unittest.TestCase):
@@ -124,14 +116,14 @@ class Operators(unittest.TestCase):
 
     def test_a_call_over_several_lines_is_removed_whole(self):
         src = in_function("show(a,\n         b);")
-        found = [m for m in mutate.find_mutants("x.cpp", src) if m.operator == "call"]
+        found = [m for m in operators.find_mutants("x.cpp", src) if m.operator == "call"]
         self.assertEqual([(m.line, m.col, m.original, m.mutated) for m in found],
                          [(3, 5, "show(a, b);", ";")])
-        self.assertEqual(mutate.apply_edits(src, found[0].edits), in_function(";"))
+        self.assertEqual(operators.apply_edits(src, found[0].edits), in_function(";"))
 
     def test_places_are_the_line_and_column_of_the_changed_token(self):
         src = "/* one\n   two */\nint f(int a, int b) { return a + b; }\n"
-        found = [(m.operator, m.line, m.col) for m in mutate.find_mutants("x.cpp", src)]
+        found = [(m.operator, m.line, m.col) for m in operators.find_mutants("x.cpp", src)]
         self.assertEqual(found, [("arithmetic", 3, 32)])
 
 
@@ -149,7 +141,7 @@ class NeverMutated(unittest.TestCase):
                "    log(R\"(if (x) y - 1 \" false)\", u8\"2 * 3\");\n"
                "    x = a < b; // 7 - 1\n"
                "}\n")
-        found = mutate.find_mutants("x.cpp", src)
+        found = operators.find_mutants("x.cpp", src)
         self.assertEqual(sorted((m.operator, m.line) for m in found),
                          [("call", 12), ("call", 13), ("relational", 14), ("relational", 14)])
 
@@ -159,9 +151,9 @@ class Sampling(unittest.TestCase):
         ["if (a%d < %d && b || c) g%d(x + %d, true);" % (k, k, k, k) for k in range(12)]))
 
     def picks(self, per_file, seed, path="play/x.cpp"):
-        found = mutate.find_mutants(path, self.SRC)
+        found = operators.find_mutants(path, self.SRC)
         return [(m.line, m.col, m.operator, m.after)
-                for m in mutate.sample(found, path, per_file, seed)]
+                for m in selection.sample(found, path, per_file, seed)]
 
     def test_the_same_seed_picks_the_same_mutants(self):
         first = self.picks(6, "13")
@@ -181,20 +173,20 @@ class Sampling(unittest.TestCase):
 
     def test_a_small_sample_is_not_always_of_the_same_operators(self):
         seen = {p[2] for seed in range(20) for p in self.picks(3, str(seed))}
-        self.assertEqual(seen, set(mutate.OPERATORS))
+        self.assertEqual(seen, set(settings.OPERATORS))
 
     def test_a_larger_sample_holds_the_smaller_one(self):
         self.assertLess(set(self.picks(4, "13")), set(self.picks(9, "13")))
 
     def test_a_full_run_or_a_small_file_takes_every_mutant(self):
-        everything = mutate.find_mutants("play/x.cpp", self.SRC)
+        everything = operators.find_mutants("play/x.cpp", self.SRC)
         self.assertEqual(len(self.picks(None, "13")), len(everything))
         self.assertEqual(len(self.picks(len(everything) + 5, "13")), len(everything))
 
     def test_workers_take_batches_of_one_file_in_the_plans_order(self):
         plan = [m for path in ("play/x.cpp", "play/y.cpp")
-                for m in mutate.find_mutants(path, self.SRC)[:11]]
-        cut = mutate.batches(plan, 4)
+                for m in operators.find_mutants(path, self.SRC)[:11]]
+        cut = selection.batches(plan, 4)
         self.assertEqual([[m.file for m in b] for b in cut],
                          [["play/x.cpp"] * 4, ["play/x.cpp"] * 4, ["play/x.cpp"] * 3,
                           ["play/y.cpp"] * 4, ["play/y.cpp"] * 4, ["play/y.cpp"] * 3])
@@ -209,34 +201,34 @@ class Targets(unittest.TestCase):
                         "app/main.cpp", "tests/tst_board.cpp", "levels/sub/reader.cpp"):
                 (root / rel).parent.mkdir(parents=True, exist_ok=True)
                 (root / rel).write_text("")
-            self.assertEqual(mutate.target_files(root),
+            self.assertEqual(selection.target_files(root),
                              ["board/board.cpp", "board/board.h", "levels/sub/reader.cpp"])
             (root / "game").mkdir()
             (root / "game/rules.cpp").write_text("")
-            self.assertIn("game/rules.cpp", mutate.target_files(root))
+            self.assertIn("game/rules.cpp", selection.target_files(root))
 
     def test_files_are_chosen_by_path_folder_or_pattern(self):
         files = ["board/board.cpp", "play/flights.cpp", "play/flights.h", "levels/a.cpp"]
-        self.assertEqual(mutate.select_files(files, ["play/"]),
+        self.assertEqual(selection.select_files(files, ["play/"]),
                          ["play/flights.cpp", "play/flights.h"])
-        self.assertEqual(mutate.select_files(files, ["*.cpp", "play/flights.h"]), files[:1]
+        self.assertEqual(selection.select_files(files, ["*.cpp", "play/flights.h"]), files[:1]
                          + ["levels/a.cpp", "play/flights.cpp", "play/flights.h"])
         with self.assertRaises(SystemExit):
-            mutate.select_files(files, ["nowhere/"])
+            selection.select_files(files, ["nowhere/"])
 
 
 class SurvivorsList(unittest.TestCase):
     SRC = in_function("if (step > 0 && ok)\n        g();")
 
     def mutant(self, operator, after):
-        return next(m for m in mutate.find_mutants("play/x.cpp", self.SRC)
+        return next(m for m in operators.find_mutants("play/x.cpp", self.SRC)
                     if m.operator == operator and m.after == after)
 
     def read(self, text):
         with tempfile.TemporaryDirectory() as tmp:
             path = Path(tmp) / "survivors.md"
             path.write_text(text, encoding="utf-8")
-            return mutate.read_survivors(path)
+            return survivors.read_survivors(path)
 
     def test_an_entry_matches_by_file_operator_and_text_not_by_line(self):
         entries, problems = self.read(
@@ -245,10 +237,10 @@ class SurvivorsList(unittest.TestCase):
             " — equivalent: step is never 0 here\n")
         self.assertEqual(problems, [])
         self.assertEqual(len(entries), 1)
-        self.assertIs(mutate.accepted_entry(entries, self.mutant("relational", ">=")),
+        self.assertIs(survivors.accepted_entry(entries, self.mutant("relational", ">=")),
                       entries[0])
-        self.assertIsNone(mutate.accepted_entry(entries, self.mutant("relational", "<=")))
-        self.assertIsNone(mutate.accepted_entry(entries, self.mutant("constant", "1")))
+        self.assertIsNone(survivors.accepted_entry(entries, self.mutant("relational", "<=")))
+        self.assertIsNone(survivors.accepted_entry(entries, self.mutant("constant", "1")))
 
     def test_an_entry_of_another_operator_or_file_does_not_match(self):
         entries, _ = self.read(
@@ -257,12 +249,12 @@ class SurvivorsList(unittest.TestCase):
             "- play/y.cpp:3: relational `if (step > 0 && ok)` -> `if (step >= 0 && ok)`"
             " — equivalent: wrong file\n")
         self.assertEqual(len(entries), 2)
-        self.assertIsNone(mutate.accepted_entry(entries, self.mutant("relational", ">=")))
+        self.assertIsNone(survivors.accepted_entry(entries, self.mutant("relational", ">=")))
 
     def test_an_entry_may_go_without_backquotes_and_with_a_column(self):
         entries, _ = self.read("play/x.cpp:3:15: logical if (step > 0 && ok) -> "
                                "if (step > 0 || ok) — not worth a rule: a log line\n")
-        self.assertIsNotNone(mutate.accepted_entry(entries, self.mutant("logical", "||")))
+        self.assertIsNotNone(survivors.accepted_entry(entries, self.mutant("logical", "||")))
 
     def test_an_entry_without_a_kind_of_reason_is_refused(self):
         entries, problems = self.read("- play/x.cpp:3: call `g();` -> `;` — harmless\n")
@@ -290,10 +282,10 @@ class SurvivorsList(unittest.TestCase):
             row(self.mutant("constant", "1"), "killed")]}
         with tempfile.TemporaryDirectory() as tmp:
             path = Path(tmp) / "mutants.json"
-            path.write_text(mutate.json.dumps(run), encoding="utf-8")
+            path.write_text(json.dumps(run), encoding="utf-8")
             out = io.StringIO()
             with contextlib.redirect_stdout(out):
-                self.assertEqual(mutate.report_again(path, entries), 0)
+                self.assertEqual(report.report_again(path, entries), 0)
         text = out.getvalue()
         self.assertIn("Surviving mutants (1):\nplay/x.cpp:3:", text)
         self.assertIn("`if (step <= 0 && ok)`", text.split("Accepted")[0])
@@ -301,9 +293,36 @@ class SurvivorsList(unittest.TestCase):
         self.assertIn("`if (step >= 0 && ok)`", text.split("Accepted")[1])
 
     def test_the_list_beside_the_tool_reads_without_problems(self):
-        _entries, problems = mutate.read_survivors(mutate.SURVIVORS_FILE)
-        self.assertTrue(mutate.SURVIVORS_FILE.exists())
+        _entries, problems = survivors.read_survivors(settings.SURVIVORS_FILE)
+        self.assertTrue(settings.SURVIVORS_FILE.exists())
         self.assertEqual(problems, [])
+
+
+class CommandLine(unittest.TestCase):
+    """scripts/mutate as make and the README run it: the list of a small plan, and the refusals,
+    before anything is built."""
+
+    def mutate(self, *args):
+        return subprocess.run([sys.executable, str(HERE / "mutate"), *args], cwd=HERE.parent,
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+
+    def test_the_list_of_a_plan_names_each_mutant_and_counts_them(self):
+        done = self.mutate("--list", "--files", "board/board.cpp", "--per-file", "3")
+        self.assertEqual(done.returncode, 0, done.stdout)
+        lines = done.stdout.splitlines()
+        src = (settings.ROOT / "board/board.cpp").read_text(encoding="utf-8")
+        picked = selection.sample(operators.find_mutants("board/board.cpp", src),
+                                  "board/board.cpp", 3, str(settings.DEFAULT_SEED))
+        self.assertEqual(lines[:-1], ["%s: %s %s" % (m.where, m.operator, m.change)
+                                      for m in picked])
+        self.assertRegex(lines[-1], r"^3 mutants of \d+ in 1 files$")
+
+    def test_wrong_use_is_refused_before_anything_runs(self):
+        for args in (["--workers", "0"], ["--per-file", "0"], ["--operators", "shuffle"],
+                     ["--list", "--files", "nowhere/"]):
+            with self.subTest(args=args):
+                done = self.mutate(*args)
+                self.assertNotEqual(done.returncode, 0, done.stdout)
 
 
 if __name__ == "__main__":

@@ -90,6 +90,7 @@ private slots:
     void paletteShowsTheSelectedPicture();
     void picturesNameTheirTilesInTooltips();
     void blastIsPaintedBeforeThePause();
+    void eachPictureIsDrawnOnceASize();
 };
 
 void TestBoardView::aChangeRepaintsTheCellsItChangesOnly_data()
@@ -312,6 +313,24 @@ void TestBoardView::blastIsPaintedBeforeThePause()
     QCOMPARE(w.game().board().CellImage(3), BulletPic(Dir::Right));
     QVERIFY(paintsAtPause > paintsBefore);
     w.game().TimerBullet.stop();
+}
+
+// A cell paints its picture at every repaint; drawing it from its SVG each time would make a
+// flight's tick cost a render per cell it passes.
+void TestBoardView::eachPictureIsDrawnOnceASize()
+{
+    const QPixmap wall = TileArt::pixmap(TileImage::Wall, 1.0);
+    QVERIFY(!wall.isNull());
+    QCOMPARE(TileArt::pixmap(TileImage::Wall, 1.0).cacheKey(), wall.cacheKey());
+    QCOMPARE(TileArt::picture(QStringLiteral("wall"), 32, 1.0).cacheKey(), wall.cacheKey());
+    // Another size or pixel ratio is a picture of its own, not the first one scaled.
+    const QPixmap small = TileArt::picture(QStringLiteral("wall"), 16, 1.0);
+    const QPixmap sharp = TileArt::pixmap(TileImage::Wall, 2.0);
+    QCOMPARE(small.size(), QSize(16, 16));
+    QCOMPARE(sharp.size(), QSize(64, 64));
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    QCOMPARE(TileArt::pixmap(TileImage::Wall, 2.0).cacheKey(), sharp.cacheKey());
+    QVERIFY(small.cacheKey() != wall.cacheKey() && sharp.cacheKey() != wall.cacheKey());
 }
 
 QTEST_MAIN(TestBoardView)

@@ -56,6 +56,7 @@ namespace {
 // front after the one in front of it closed is not met again.
 class ModalScript : public QObject
 {
+    Q_OBJECT
 public:
     using Step = std::function<void(QWidget *)>;
     explicit ModalScript(QList<Step> steps) : m_steps(std::move(steps))

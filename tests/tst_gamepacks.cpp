@@ -6,11 +6,15 @@
 
 #include <QFile>
 #include <QDir>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 using namespace glimbo;
@@ -71,6 +75,8 @@ private slots:
     void brokenLevelIsReportedNotWon();
     void doorWithNoPackLevelRunningKeepsTheKeysAlive();
     void lastLifeRestartsTheRunningLevel();
+    void failuresAPlayerCouldWonderAboutAreLogged_data();
+    void failuresAPlayerCouldWonderAboutAreLogged();
 };
 
 void TestGamePacks::noPacksMeansAnEmptySubmenuAndNoLevels()
@@ -415,6 +421,123 @@ void TestGamePacks::lastLifeRestartsTheRunningLevel()
     QCOMPARE(f.playerAt(), 1); // the reset board
     QVERIFY(f.shown.isEmpty());
     QVERIFY(f.prompter.messages.isEmpty());
+}
+
+// Each failure that leaves the player looking at a board that does not do what they expected
+// is logged in its area's category; what goes as it should is not. Nothing is logged unless
+// QT_LOGGING_RULES (here: the filter rules) asks for it.
+void TestGamePacks::failuresAPlayerCouldWonderAboutAreLogged_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<QString>("warning"); // a pattern; empty: no warning at all
+    const QString levels = QStringLiteral("glimbo.levels.warning=true");
+    const QString install = QStringLiteral("glimbo.install.warning=true");
+    QTest::newRow("a broken level of a pack") << "broken" << levels
+        << R"(^Level 1 of the game pack "Forest" can't be played: The level has no player\. )"
+           R"(\(.*/Forest/Level1\.lev\)$)";
+    QTest::newRow("quiet unless asked") << "broken" << QString() << QString();
+    QTest::newRow("the end of a pack is no failure") << "won" << levels << QString();
+    QTest::newRow("a level the editor loads, cut short") << "editor load" << levels
+        << R"(^The level .*/short\.lev can't be played: The file is cut short: it ends before )"
+           R"(the last cell of the board\.$)";
+    QTest::newRow("a border found nowhere") << "no border" << levels
+        << R"(^The border picture C:\\Pics\\moss\.png can't be read, nor .*/Forest/moss\.png )"
+           R"(beside the level: the border stays as it was$)";
+    QTest::newRow("a border found beside the level is no failure") << "border beside" << levels
+                                                                    << QString();
+    QTest::newRow("a pack list that is gone") << "list gone" << levels
+        << R"(^The game pack list .*/B\.pak can't be read \(it is no file\): the menu lists no )"
+           R"(level of it$)";
+    QTest::newRow("a program folder that is gone") << "no program folder" << levels
+        << R"(^The program folder .*/program can't be read: no game pack is listed$)";
+    QTest::newRow("a pack that brings no level") << "no levels" << install
+        << R"(^The game pack "Lonely" brings no level: .* holds no \.lev file$)";
+    QTest::newRow("a file the installer can't copy") << "folder in the way" << install
+        << R"(^Cannot copy Level1\.lev: a folder of that name is in the way\.$)";
+    QTest::newRow("a border picture the editor can't read") << "editor border"
+        << QStringLiteral("glimbo.editor.warning=true")
+        << R"(^The border picture .*/notapicture\.png can't be read: the border stays as it )"
+           R"(was, the level names the picture all the same$)";
+}
+
+void TestGamePacks::failuresAPlayerCouldWonderAboutAreLogged()
+{
+    QFETCH(QString, scenario);
+    QFETCH(QString, rules);
+    QFETCH(QString, warning);
+    Fixture f;
+    ProgramFolder source;
+    QByteArray noPlayer = simpleLevel(2, 18);
+    noPlayer.replace("\r\n1\r\n", "\r\n2\r\n");
+    const auto playFirstLevel = [&f](const QByteArray &level) {
+        f.dir.addPack(QStringLiteral("Forest"), {"one"}, {level});
+        f.start();
+        f.packs.prepareNewGameMenu();
+        f.progression.levelEntryClicked(0);
+    };
+    const QHash<QString, std::function<void()>> scenarios{
+        {"broken", [&] { playFirstLevel(noPlayer); }},
+        {"won", [&] {
+             playFirstLevel(numberedLevel(1));
+             f.progression.NextLevel();
+             QCOMPARE(f.shown, QStringList{"You won!!!"});
+         }},
+        {"editor load", [&] {
+             f.start();
+             f.dir.write(QStringLiteral("short.lev"), joined(lineList(goodLevel()).mid(0, 100)));
+             f.progression.loadEditorLevel(f.dir.file(QStringLiteral("short.lev")));
+         }},
+        {"no border", [&] { playFirstLevel(simpleLevel(2, 18, "C:\\Pics\\moss.png")); }},
+        {"border beside", [&] {
+             QImage moss(4, 4, QImage::Format_RGB32);
+             moss.fill(Qt::darkGreen);
+             QDir().mkpath(f.dir.file(QStringLiteral("Forest")));
+             QVERIFY(moss.save(f.dir.file(QStringLiteral("Forest/moss.png"))));
+             playFirstLevel(simpleLevel(2, 18, "C:\\Pics\\moss.png"));
+             QVERIFY(!f.board.borderPicture().isNull());
+         }},
+        {"list gone", [&] {
+             f.dir.addPack(QStringLiteral("A"), {"a1"}, {numberedLevel(1)});
+             f.dir.addPack(QStringLiteral("B"), {"b1"}, {numberedLevel(7)});
+             f.start();
+             QVERIFY(QFile::remove(f.dir.file(QStringLiteral("B.pak"))));
+             f.packs.packEntryClicked(1);
+             f.packs.prepareNewGameMenu();
+         }},
+        {"no program folder", [&] {
+             QVERIFY(QDir(f.dir.path()).removeRecursively());
+             f.start();
+         }},
+        {"no levels", [&] {
+             source.write(QStringLiteral("Lonely.pak"), "one\r\n");
+             f.dialogs.choose({source.file(QStringLiteral("Lonely.pak"))});
+             f.installer.install();
+         }},
+        {"folder in the way", [&] {
+             source.write(QStringLiteral("P.pak"), "one\r\n");
+             source.write(QStringLiteral("Level1.lev"), numberedLevel(1));
+             QVERIFY(QDir().mkpath(f.dir.file(QStringLiteral("P/Level1.lev"))));
+             f.dialogs.choose({source.file(QStringLiteral("P.pak"))});
+             f.installer.install();
+             QCOMPARE(f.prompter.messages.size(), 1); // the box says it too
+         }},
+        {"editor border", [&] {
+             f.start();
+             source.write(QStringLiteral("notapicture.png"), "text, not a picture");
+             f.dialogs.choose({source.file(QStringLiteral("notapicture.png"))});
+             f.commands.chooseBorder();
+         }},
+    };
+    QVERIFY(scenarios.contains(scenario));
+
+    QLoggingCategory::setFilterRules(rules);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+    // Once, and nothing else.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    scenarios[scenario]();
+    QLoggingCategory::setFilterRules(QString());
 }
 
 QTEST_GUILESS_MAIN(TestGamePacks)

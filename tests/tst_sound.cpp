@@ -5,6 +5,9 @@
 #include "soundeffects.h"
 
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,7 +18,9 @@ class TestSound : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void withoutItsModuleTheGameIsSilent_data();
     void withoutItsModuleTheGameIsSilent();
+    void itsWarningsAreQuietUnlessAskedFor();
     void withoutAServerNoClipOpensAStream();
     void theModuleIsBesideTheGame();
 
@@ -36,16 +41,69 @@ void TestSound::initTestCase()
     qputenv("PULSE_CLIENTCONFIG", config.toUtf8());
 }
 
+// What takes the module's place in the program folder, and what the warning says of it.
+void TestSound::withoutItsModuleTheGameIsSilent_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("no module") << QString()
+        << QStringLiteral("can't be loaded from .*/glimbo_sound: .*not found");
+    QTest::newRow("a file that is no library") << QStringLiteral("text")
+        << QStringLiteral("can't be loaded from .*/glimbo_sound: .*glimbo_sound.so");
+    // A Qt plugin that is no sound output: Qt's GIF reader.
+    QTest::newRow("another plugin") << QStringLiteral("imageformats/libqgif.so")
+        << QStringLiteral("glimbo_sound.so is not its sound module: it offers no "
+                          "io.github.glimbo.Glimbo.SoundOutputFactory");
+}
+
 void TestSound::withoutItsModuleTheGameIsSilent()
 {
+    QFETCH(QString, module);
+    QFETCH(QString, warning);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString target = folder.filePath(QStringLiteral("glimbo_sound.so"));
+    if (module == QLatin1String("text")) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a library\n");
+    } else if (!module.isEmpty()) {
+        const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) + u'/' + module;
+        if (!QFile::exists(plugin))
+            QSKIP("Qt's GIF plugin is not installed");
+        QVERIFY(QFile::copy(plugin, target));
+    }
+
+    QLoggingCategory::setFilterRules(QStringLiteral("glimbo.sound.warning=true"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^The game plays no sound: .*") + warning));
+    PluginSoundOutput none(folder.path());
+    QVERIFY(!none.load());
+    // It does not keep looking for it, nor says so again at every clip.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    none.play(Clip::Ammo, SoundEffects::clipBytes(Clip::Ammo));
+    QVERIFY(!none.load());
+    QLoggingCategory::setFilterRules(QString());
+}
+
+// A player who asked for no log gets none, not even where the sound fails.
+void TestSound::itsWarningsAreQuietUnlessAskedFor()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("glimbo|sound|clip|Clip")));
     PluginSoundOutput none(QStringLiteral("/nonexistent"));
     QVERIFY(!none.load());
-    none.play(Clip::Ammo, SoundEffects::clipBytes(Clip::Ammo));
-    QVERIFY(!none.load()); // it does not keep looking for it
+    QtSoundOutput out;
+    out.play(Clip::Ammo, SoundEffects::clipBytes(Clip::Ammo));
+    out.play(Clip::None, QByteArray("not a clip"));
 }
 
 void TestSound::withoutAServerNoClipOpensAStream()
 {
+    QLoggingCategory::setFilterRules(QStringLiteral("glimbo.sound.warning=true"));
+    // Said once, not at every clip; a reason of its own is said again.
+    QTest::ignoreMessage(QtWarningMsg, "Clip 101 is not heard: there is no sound output device");
+    QTest::ignoreMessage(QtWarningMsg, "Clip 0 is not heard: it is no PCM wave clip with sound in it");
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("is not heard")));
     QtSoundOutput out;
     for (int round = 0; round < 3; ++round) {
         for (int c = int(Clip::Ammo); c <= int(Clip::Weapon); ++c) {
@@ -55,6 +113,7 @@ void TestSound::withoutAServerNoClipOpensAStream()
     }
     out.play(Clip::None, QByteArray("not a clip"));
     QVERIFY(!out.playing());
+    QLoggingCategory::setFilterRules(QString());
 }
 
 void TestSound::theModuleIsBesideTheGame()

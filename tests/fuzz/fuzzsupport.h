@@ -16,6 +16,7 @@ namespace glimbo::fuzz {
 // to be 64 KB long.
 class TrickleDevice : public QIODevice
 {
+    Q_OBJECT
 public:
     TrickleDevice(const QByteArray &bytes, qint64 piece) : m_bytes(bytes), m_piece(piece)
     {

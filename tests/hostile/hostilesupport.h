@@ -254,6 +254,7 @@ inline QByteArray waveBytes()
 // Turns off the write permission bits of a file, and on again when the test is over.
 struct ReadOnly
 {
+    Q_DISABLE_COPY(ReadOnly) // a copy would give the permissions back twice
     QString path;
     explicit ReadOnly(QString p) : path(std::move(p))
     {
@@ -310,6 +311,7 @@ private:
 // whoever runs the test.
 class FileSizeLimit
 {
+    Q_DISABLE_COPY(FileSizeLimit) // a copy would put the old limit back twice
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {

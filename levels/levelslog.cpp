@@ -1,0 +1,10 @@
+#include "levelslog.h"
+
+namespace glimbo {
+
+// The game writes no log of its own: its categories stay silent, warnings too, until
+// QT_LOGGING_RULES asks for them.
+Q_LOGGING_CATEGORY(lcLevels, "glimbo.levels", QtCriticalMsg)
+Q_LOGGING_CATEGORY(lcInstall, "glimbo.install", QtCriticalMsg)
+
+} // namespace glimbo
