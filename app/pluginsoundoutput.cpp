@@ -6,7 +6,7 @@ namespace glimbo {
 
 using CreateSoundOutput = SoundOutput *(*)();
 
-PluginSoundOutput::PluginSoundOutput(QString programFolder) : m_folder(std::move(programFolder))
+PluginSoundOutput::PluginSoundOutput(QString moduleFolder) : m_folder(std::move(moduleFolder))
 {
 }
 

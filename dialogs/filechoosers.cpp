@@ -4,8 +4,8 @@
 
 namespace glimbo {
 
-void FileChoosers::choose(bool save, const QString &description, const QString &pattern,
-                          const QString &title, quint32 flags)
+void FileChoosers::choose(bool save, const QString &initialDir, const QString &description,
+                          const QString &pattern, const QString &title, quint32 flags)
 {
     chosenFile.clear();
     chosenDir.clear();
@@ -14,7 +14,7 @@ void FileChoosers::choose(bool save, const QString &description, const QString &
     if (save)
         s.flags = flags;
     s.title = title;
-    s.initialDir = m_programFolder + QLatin1Char('/');
+    s.initialDir = initialDir;
     const FileDialogResult result = save ? m_service.ShowSave(m_owner, true)
                                          : m_service.ShowOpen(m_owner, true);
     if (result.cancelled || result.fileNames.isEmpty())
@@ -26,29 +26,40 @@ void FileChoosers::choose(bool save, const QString &description, const QString &
     chosenFile = result.fileNames.first();
 }
 
+void FileChoosers::chooseForEditor(bool save, const QString &description,
+                                   const QString &pattern, const QString &title, quint32 flags)
+{
+    QString start = m_editorFolder;
+    if (start.isEmpty())
+        start = (m_makersFolder ? m_makersFolder() : m_programFolder) + QLatin1Char('/');
+    choose(save, start, description, pattern, title, flags);
+    if (!chosenFile.isEmpty())
+        m_editorFolder = chosenDir;
+}
+
 void FileChoosers::ChooseLevelToOpen()
 {
-    choose(false, QStringLiteral("Level Files (*.lev)"), QStringLiteral("*.lev"),
-           QStringLiteral("Open Level"));
+    chooseForEditor(false, QStringLiteral("Level Files (*.lev)"), QStringLiteral("*.lev"),
+                    QStringLiteral("Open Level"));
 }
 
 void FileChoosers::ChooseBorderPicture()
 {
-    choose(false, QStringLiteral("Picture Files"),
-           QStringLiteral("*.bmp;*.jpg;*.dib;*.gif;*.ico;*.cur;*.wmf;*.emf"),
-           QStringLiteral("Open Border Picture"));
+    chooseForEditor(false, QStringLiteral("Picture Files"),
+                    QStringLiteral("*.bmp;*.jpg;*.dib;*.gif;*.ico;*.cur;*.wmf;*.emf"),
+                    QStringLiteral("Open Border Picture"));
 }
 
 void FileChoosers::ChooseLevelToSave()
 {
-    choose(true, QStringLiteral("Level Files(*.lev)"), QStringLiteral("*.lev"),
-           QStringLiteral("Save Level"), OFN::HideReadOnly);
+    chooseForEditor(true, QStringLiteral("Level Files(*.lev)"), QStringLiteral("*.lev"),
+                    QStringLiteral("Save Level"), OFN::HideReadOnly);
 }
 
 void FileChoosers::ChooseGamePack()
 {
-    choose(false, QStringLiteral("Game Pack Files (*.pak)"), QStringLiteral("*.pak"),
-           QStringLiteral("Install Game Pack"));
+    choose(false, m_programFolder + QLatin1Char('/'), QStringLiteral("Game Pack Files (*.pak)"),
+           QStringLiteral("*.pak"), QStringLiteral("Install Game Pack"));
 }
 
 } // namespace glimbo

@@ -2,6 +2,8 @@
 
 #include "filechoosers.h"
 #include "focuskeeper.h"
+#include "gamefolders.h"
+#include "packnames.h"
 #include "safewrite.h"
 
 #include <QDir>
@@ -50,18 +52,54 @@ bool copyOne(const QString &source, const QString &target, QString &error)
     return true;
 }
 
-} // namespace
-
-PackInstaller::PackInstaller(QString programFolder, FileChoosers &choosers, FocusKeeper &focus,
-                             Prompter &prompter)
-    : m_programFolder(std::move(programFolder)), m_choosers(choosers), m_focus(focus),
-      m_prompter(prompter)
+// What the levels say of themselves, for the message at the end: their names as the New Game
+// menu shows them.
+QString levelsLine(const QString &listFile)
 {
+    QFile list(listFile);
+    if (!list.open(QIODevice::ReadOnly))
+        return {};
+    // One name past the menu's entries tells whether the list has more than the menu shows.
+    const QStringList names = ReadLevelNames(list, MenuLevelEntries + 1);
+    if (names.isEmpty())
+        return QStringLiteral("Its list names no level.");
+    QStringList shown;
+    for (qsizetype i = 0; i < std::min<qsizetype>(names.size(), MenuLevelEntries); ++i)
+        shown << MenuName(names[i]);
+    if (names.size() > MenuLevelEntries)
+        return QStringLiteral("Its first %1 levels, which the New Game menu lists: %2; its list "
+                              "names more.")
+            .arg(MenuLevelEntries)
+            .arg(shown.join(QStringLiteral(", ")));
+    return QStringLiteral("%1: %2.")
+        .arg(names.size() == 1 ? QStringLiteral("Its level")
+                               : QStringLiteral("Its %1 levels").arg(names.size()),
+             shown.join(QStringLiteral(", ")));
 }
 
-void PackInstaller::copyFiles(const QStringList &sources, const QString &destinationFolder)
+} // namespace
+
+// One install's copies: the answers that hold for the rest of it, and how it went.
+struct PackInstaller::Copy
 {
+    explicit Copy(Prompter &p) : prompter(p) {}
+
+    Prompter &prompter;
     bool replaceAll = false;
+    bool cancelled = false;
+    int failed = 0;
+    QStringList kept; // files the user chose not to replace
+
+    void files(const QStringList &sources, const QString &destinationFolder);
+    void fail(const QString &text)
+    {
+        ++failed;
+        prompter.message(Title, text);
+    }
+};
+
+void PackInstaller::Copy::files(const QStringList &sources, const QString &destinationFolder)
+{
     for (const QString &source : sources) {
         const QFileInfo from(source);
         const QFileInfo to(destinationFolder + QLatin1Char('/') + from.fileName());
@@ -69,17 +107,20 @@ void PackInstaller::copyFiles(const QStringList &sources, const QString &destina
             continue; // already where it belongs
         if (to.exists()) {
             if (to.isDir()) {
-                m_prompter.message(Title,
-                                   QStringLiteral("Cannot copy %1: a folder of that name is in the way.")
-                                       .arg(from.fileName()));
+                fail(QStringLiteral("Cannot copy %1: a folder of that name is in the way.")
+                         .arg(from.fileName()));
                 continue;
             }
             if (!replaceAll) {
-                const auto answer = m_prompter.askReplace(from.fileName());
-                if (answer == Prompter::ReplaceAnswer::Cancel)
+                const auto answer = prompter.askReplace(from.fileName());
+                if (answer == Prompter::ReplaceAnswer::Cancel) {
+                    cancelled = true;
                     return;
-                if (answer == Prompter::ReplaceAnswer::No)
+                }
+                if (answer == Prompter::ReplaceAnswer::No) {
+                    kept << from.fileName();
                     continue;
+                }
                 replaceAll = answer == Prompter::ReplaceAnswer::YesToAll;
             }
             // A file without any write permission is read-only for root too, whom
@@ -87,19 +128,28 @@ void PackInstaller::copyFiles(const QStringList &sources, const QString &destina
             const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup
                 | QFileDevice::WriteOther;
             if (!to.isWritable() || !(to.permissions() & writeBits)) {
-                m_prompter.message(Title,
-                                   QStringLiteral("Cannot copy %1: the file it would replace is read-only.")
-                                       .arg(from.fileName()));
+                fail(QStringLiteral("Cannot copy %1: the file it would replace is read-only.")
+                         .arg(from.fileName()));
                 continue;
             }
         }
         QString error;
         if (!copyOne(source, to.filePath(), error))
-            m_prompter.message(Title,
-                               QStringLiteral("Cannot copy %1 to %2:\n%3")
-                                   .arg(from.fileName(),
-                                        QDir::toNativeSeparators(destinationFolder), error));
+            fail(QStringLiteral("Cannot copy %1 to %2:\n%3")
+                     .arg(from.fileName(), QDir::toNativeSeparators(destinationFolder), error));
     }
+}
+
+PackInstaller::PackInstaller(QString programFolder, QString playerFolder,
+                             FileChoosers &choosers, FocusKeeper &focus, Prompter &prompter)
+    : m_programFolder(std::move(programFolder)), m_playerFolder(std::move(playerFolder)),
+      m_choosers(choosers), m_focus(focus), m_prompter(prompter)
+{
+}
+
+QString PackInstaller::installFolder() const
+{
+    return WritableGameFolder(m_programFolder, m_playerFolder);
 }
 
 void PackInstaller::install()
@@ -108,43 +158,63 @@ void PackInstaller::install()
     m_choosers.ChooseGamePack();
     if (m_choosers.chosenFile.isEmpty())
         return;
+    installPack(m_choosers.chosenDir + m_choosers.chosenFile, installFolder());
+}
 
-    const QString packName = m_choosers.chosenFile.chopped(std::min<qsizetype>(4, m_choosers.chosenFile.size()));
-    // The pack folder has to be a folder of its own inside the program folder.
+bool PackInstaller::installPack(const QString &listFile, const QString &destination)
+{
+    const QFileInfo chosen(listFile);
+    const QString listName = chosen.fileName();
+    const QString packName = listName.chopped(std::min<qsizetype>(4, listName.size()));
+    // The pack folder has to be a folder of its own inside the destination.
     if (packName.isEmpty() || packName == QLatin1String(".") || packName == QLatin1String("..")
         || packName.contains(QLatin1Char('/'))) {
         m_prompter.message(Title,
                            QStringLiteral("\"%1\" can't be installed: its name doesn't make a "
                                           "game pack name.")
-                               .arg(m_choosers.chosenFile));
-        return;
+                               .arg(listName));
+        return false;
     }
 
     // Each step that fails is told and the next one still runs, as a desktop copy would.
-    const QString packFolder = m_programFolder + QLatin1Char('/') + packName;
+    Copy copy(m_prompter);
+    const QString packFolder = destination + QLatin1Char('/') + packName;
     if (QDir().mkpath(packFolder)) {
         // The pictures beside the levels go with them: a level finds its border picture in
         // its own folder when the path it stores names nothing on this machine. Name filters
         // match whatever the case of the ending.
         QStringList files;
         for (const QStringList &patterns : {QStringList{QStringLiteral("*.lev")}, PictureFiles})
-            for (const QFileInfo &f : QDir(m_choosers.chosenDir)
-                                          .entryInfoList(patterns, QDir::Files, QDir::Name))
+            for (const QFileInfo &f : chosen.dir().entryInfoList(patterns, QDir::Files, QDir::Name))
                 files << f.filePath();
-        copyFiles(files, packFolder);
+        copy.files(files, packFolder);
     } else {
-        m_prompter.message(Title,
-                           QStringLiteral("Cannot create the folder %1.")
-                               .arg(QDir::toNativeSeparators(packFolder)));
+        copy.fail(QStringLiteral("Cannot create the folder %1.")
+                      .arg(QDir::toNativeSeparators(packFolder)));
     }
 
-    const QString listFile = m_choosers.chosenDir + m_choosers.chosenFile;
-    if (QFileInfo(listFile).isFile())
-        copyFiles({listFile}, m_programFolder);
+    // A Cancel ends the whole install: the list would make a pack of levels the user stopped.
+    if (copy.cancelled)
+        return false;
+    if (chosen.isFile())
+        copy.files({listFile}, destination);
     else
-        m_prompter.message(Title,
-                           QStringLiteral("Cannot copy %1: there is no such file.")
-                               .arg(QDir::toNativeSeparators(listFile)));
+        copy.fail(QStringLiteral("Cannot copy %1: there is no such file.")
+                      .arg(QDir::toNativeSeparators(listFile)));
+    if (copy.cancelled || copy.failed > 0)
+        return false;
+
+    QString text = QStringLiteral("The game pack \"%1\" is installed in %2.")
+                       .arg(packName, QDir::toNativeSeparators(destination));
+    const QString levels = levelsLine(destination + QLatin1Char('/') + listName);
+    if (!levels.isEmpty())
+        text += QLatin1Char('\n') + levels;
+    if (!copy.kept.isEmpty())
+        text += QStringLiteral("\nKept as they were, as you chose: %1.")
+                    .arg(copy.kept.join(QStringLiteral(", ")));
+    text += QStringLiteral("\nThe New Game menu lists it from the next start of the game.");
+    m_prompter.message(Title, text);
+    return true;
 }
 
 } // namespace glimbo
