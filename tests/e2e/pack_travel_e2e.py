@@ -113,8 +113,14 @@ def play(session, glimbo):
                  os.path.join(folder, PACK, PICTURE)]
     session.wait_for(lambda: all(os.path.isfile(f) for f in installed), 5,
                      "the list, the level and the picture in the program folder")
-    if session.windows("^Install Game Pack"):
-        raise StepFailed("the installer asked or told something: %s"
+    # The one word at the end that the pack is installed; it asked nothing before it.
+    session.step("closing the message that the pack is installed")
+    told = session.wait_window("^Install Game Pack$", "the message that the pack is installed")
+    session.wait_focus(told, "the message")
+    session.key("Return")
+    session.wait_window_gone(told, "the message to close on Return")
+    if session.windows("^(Install Game Pack|Confirm File Replace)"):
+        raise StepFailed("the installer asked or told more: %s"
                          % [w["name"] for w in session.windows("^Install Game Pack")])
 
     # The pack is listed from the next start on: the pop-up holds the Game Pack entry alone
