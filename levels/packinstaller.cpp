@@ -166,9 +166,9 @@ bool PackInstaller::installPack(const QString &listFile, const QString &destinat
     const QFileInfo chosen(listFile);
     const QString listName = chosen.fileName();
     const QString packName = listName.chopped(std::min<qsizetype>(4, listName.size()));
-    // The pack folder has to be a folder of its own inside the destination.
-    if (packName.isEmpty() || packName == QLatin1String(".") || packName == QLatin1String("..")
-        || packName.contains(QLatin1Char('/'))) {
+    // The pack folder has to be a folder of its own inside the destination; a file's name holds
+    // no separator, so "." and ".." are the names that would step out of it.
+    if (packName.isEmpty() || packName == QLatin1String(".") || packName == QLatin1String("..")) {
         m_prompter.message(Title,
                            QStringLiteral("\"%1\" can't be installed: its name doesn't make a "
                                           "game pack name.")

@@ -24,9 +24,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import StepFailed, run  # noqa: E402
-from glimboui import (CELLS, COLUMNS, DOOR, EDIT_MODE, INSTALL, MAIN_TITLE, MENU_AT,  # noqa: E402
-                      NEW_GAME, PLAYER, SAVE, at, close_splash, level_bytes, player_cell_of,
-                      start_level, wait_player_at)
+from glimboui import (CELLS, COLUMNS, DOOR, EDIT_MODE, MAIN_TITLE, MENU_AT,  # noqa: E402
+                      NEW_GAME, PLAYER, SAVE, at, close_splash, install_pack, level_bytes,
+                      player_cell_of, start_level, wait_player_at)
 
 NOBODY = 65534
 SHIPPED = "Glimbo Trail"
@@ -103,16 +103,6 @@ def walk_first_level(session, main, check, program):
         wait_player_at(session, main, player_cell_of(f.read()), "level 2 after the door")
 
 
-def message_box(session, what, screenshot):
-    """Waits for the installer's message box and closes it with Return."""
-    box = session.wait_window("^Install Game Pack$", what)
-    session.wait_focus(box, what)
-    if screenshot:
-        session.screenshot("install-message")
-    session.key("Return")
-    session.wait_window_gone(box, what + " to close")
-
-
 def play(session, args, check):
     root = os.path.join(session.tmp, "root")
     session.step("unpacking %s into %s" % (os.path.basename(args.deb), root))
@@ -152,16 +142,8 @@ def play(session, args, check):
         if os.path.join(root, MODULE) not in f.read():
             raise StepFailed("the pickup on the way played no clip through %s" % MODULE)
 
-    session.step("holding Install Game Pack down")
-    session.press(*at(main, INSTALL), hold=0.15, drift=(2, 1))
-    dialog = session.wait_window("^Install Game Pack$", "the Install Game Pack dialog")
-    session.wait_focus(dialog, "the Install Game Pack dialog")
-    list_file = os.path.join(source, PACK + ".pak")
-    session.step("typing %s and pressing Return" % list_file)
-    session.type_text(list_file)
-    session.key("Return")
-    session.wait_window_gone(dialog, "the dialog to close on Return")
-    message_box(session, "the message that the pack is installed", args.screenshots)
+    install_pack(session, main, os.path.join(source, PACK + ".pak"),
+                 screenshot="install-message" if args.screenshots else None)
     installed = [os.path.join(mine, PACK + ".pak"), os.path.join(mine, PACK, "Level1.lev")]
     missing = [p for p in installed if not os.path.isfile(p)]
     if missing:
