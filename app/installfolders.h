@@ -13,7 +13,8 @@ struct InstallFolders
 
 // An installed game keeps its data and its module where the install rules put them, at fixed
 // paths from the executable (a Debian package: /usr/games, /usr/share/games/glimbo and
-// /usr/lib/glimbo). The build and a copy of the game keep everything beside the executable.
+// /usr/lib/games/glimbo). The build and a copy of the game keep everything beside the
+// executable.
 InstallFolders FindInstallFolders(const QString &executableFolder,
                                   const QString &dataFromExecutable,
                                   const QString &modulesFromExecutable);
