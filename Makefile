@@ -2,29 +2,52 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps test-deps configure build run test bench fuzz test-sanitize mutate clazy clean
+.PHONY: deps test-deps package-deps configure build run test deb bench fuzz test-sanitize mutate \
+	clazy clean
 
 # What building and playing needs; the tests' own tools come only with `make test`.
 deps:
-	bash scripts/install-deps
+	@bash scripts/install-deps
 
 test-deps:
-	bash scripts/install-deps --tests
+	@bash scripts/install-deps --tests
+
+package-deps:
+	@bash scripts/install-deps --package
+
+CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	$(CONFIGURE)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# The first start builds the game alone, not the tests and benchmarks.
-run: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target glimbo
-	$(BUILD_DIR)/game/glimbo
+# The first start builds the game alone, not the tests and benchmarks. A player sees the game,
+# not the build: what the configure step and the compiler say goes to a log, shown only when
+# something failed. The configure step runs where the build folder has none yet; after that
+# the build runs it again itself when a CMakeLists.txt changes.
+RUN_LOG = $(BUILD_DIR)/make-run.log
+run: deps
+	@mkdir -p $(BUILD_DIR)
+	@test -f $(BUILD_DIR)/build.ninja || { echo "Building the game; the first time takes a few minutes."; \
+		$(CONFIGURE) >$(RUN_LOG) 2>&1 || { cat $(RUN_LOG); exit 1; }; }
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target glimbo >$(RUN_LOG) 2>&1 || { cat $(RUN_LOG); exit 1; }
+	@$(BUILD_DIR)/game/glimbo
 
 test: test-deps configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The Debian package glimbo_VERSION_ARCH.deb, in this folder: CPack packages what
+# `cmake --install` installs, from the build, for /usr.
+deb: configure package-deps
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target glimbo glimbo-check glimbo_sound glimbo_icons \
+		glimbo_compressed
+	rm -rf $(BUILD_DIR)/deb-out
+	cpack --config $(BUILD_DIR)/CPackConfig.cmake -B $(BUILD_DIR)/deb-out
+	cp $(BUILD_DIR)/deb-out/glimbo_*.deb .
+	@echo "deb: $$(ls glimbo_*.deb); install it with apt-get install ./$$(ls glimbo_*.deb)"
 
 # Benchmarks of the hot paths and of start-up; not part of the tests.
 bench: test-deps

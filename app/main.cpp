@@ -1,3 +1,4 @@
+#include "installfolders.h"
 #include "mainwindow.h"
 #include "splashwindow.h"
 #include "windowlook.h"
@@ -28,7 +29,13 @@ int main(int argc, char *argv[])
         // file dialogs too, at the desktop's usual size; that spares loading a second sans face.
         // Set here, since a font set before the splash holds up its first appearance.
         QApplication::setFont(glimbo::look::font(glimbo::look::Sans, 9, false));
-        mainWindow = std::make_unique<glimbo::MainWindow>();
+        glimbo::WindowSeams seams;
+        const glimbo::InstallFolders folders =
+            glimbo::FindInstallFolders(QCoreApplication::applicationDirPath());
+        seams.programFolder = folders.program;
+        seams.moduleFolder = folders.modules;
+        seams.playerFolder = glimbo::PlayerDataFolder();
+        mainWindow = std::make_unique<glimbo::MainWindow>(seams);
         mainWindow->show();
         QApplication::setQuitOnLastWindowClosed(true);
     });

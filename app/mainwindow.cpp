@@ -8,6 +8,7 @@
 #include "game.h"
 #include "guidewindow.h"
 #include "helpwindow.h"
+#include "installfolders.h"
 #include "messagewindow.h"
 #include "modalrunner.h"
 #include "newgamemenu.h"
@@ -106,8 +107,14 @@ MainWindow::MainWindow(WindowSeams seams, QWidget *parent)
     : QWidget(parent), m_own(std::make_unique<OwnSeams>()), m_seams(std::move(seams)),
       m_ui(std::make_unique<Widgets>())
 {
-    if (m_seams.programFolder.isEmpty())
-        m_seams.programFolder = QCoreApplication::applicationDirPath();
+    if (m_seams.programFolder.isEmpty()) {
+        const InstallFolders found = FindInstallFolders(QCoreApplication::applicationDirPath());
+        m_seams.programFolder = found.program;
+        if (m_seams.moduleFolder.isEmpty())
+            m_seams.moduleFolder = found.modules;
+    }
+    if (m_seams.moduleFolder.isEmpty())
+        m_seams.moduleFolder = m_seams.programFolder;
     if (!m_seams.prompter) {
         m_own->prompter = std::make_unique<QtPrompter>(this);
         m_seams.prompter = m_own->prompter.get();
@@ -117,7 +124,7 @@ MainWindow::MainWindow(WindowSeams seams, QWidget *parent)
         m_seams.fileDialogs = m_own->fileDialogs.get();
     }
     if (!m_seams.sound) {
-        m_own->sound = std::make_unique<PluginSoundOutput>(m_seams.programFolder);
+        m_own->sound = std::make_unique<PluginSoundOutput>(m_seams.moduleFolder);
         m_seams.sound = m_own->sound.get();
     }
     if (!m_seams.modals) {
@@ -129,6 +136,7 @@ MainWindow::MainWindow(WindowSeams seams, QWidget *parent)
 
     GameSeams game;
     game.programFolder = m_seams.programFolder;
+    game.playerFolder = m_seams.playerFolder;
     game.prompter = m_seams.prompter;
     game.fileDialogs = m_seams.fileDialogs;
     game.sound = m_seams.sound;

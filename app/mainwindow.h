@@ -20,7 +20,9 @@ class SoundOutput;
 // Whatever reaches outside the game or makes it wait. Left empty, the real thing is used.
 struct WindowSeams
 {
-    QString programFolder; // the folder of the executable
+    QString programFolder; // the shipped pack and the guide; none: found from the executable
+    QString moduleFolder;  // the sound module; none: where the program folder's search put it
+    QString playerFolder;  // the player's own packs; none: the program folder alone
     Prompter *prompter = nullptr;
     FileDialogBackend *fileDialogs = nullptr;
     SoundOutput *sound = nullptr;

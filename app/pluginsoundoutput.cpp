@@ -8,7 +8,7 @@
 
 namespace glimbo {
 
-PluginSoundOutput::PluginSoundOutput(QString programFolder) : m_folder(std::move(programFolder))
+PluginSoundOutput::PluginSoundOutput(QString moduleFolder) : m_folder(std::move(moduleFolder))
 {
 }
 

@@ -9,13 +9,13 @@
 namespace glimbo {
 
 // The game's sound output. Qt Multimedia brings PulseAudio and a row of codec libraries with it;
-// they live in the module glimbo_sound beside the program and are loaded at the first clip,
+// they live in the module glimbo_sound, in the module folder, and are loaded at the first clip,
 // so start-up pays nothing for sound. Without the module, or without a sound device, every
 // clip is skipped; the logging category glimbo.sound says why.
 class PluginSoundOutput : public SoundOutput
 {
 public:
-    explicit PluginSoundOutput(QString programFolder);
+    explicit PluginSoundOutput(QString moduleFolder);
     ~PluginSoundOutput() override;
 
     void play(Clip clip, const QByteArray &waveClip) override;

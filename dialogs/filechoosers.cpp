@@ -16,7 +16,8 @@ QString filterOf(std::initializer_list<QString> parts)
 
 } // namespace
 
-void FileChoosers::choose(bool save, const QString &filter, const QString &title, quint32 flags)
+void FileChoosers::choose(bool save, const QString &initialDir, const QString &filter,
+                          const QString &title, quint32 flags)
 {
     chosenFile.clear();
     chosenDir.clear();
@@ -25,7 +26,7 @@ void FileChoosers::choose(bool save, const QString &filter, const QString &title
     if (save)
         s.flags = flags;
     s.title = title;
-    s.initialDir = m_programFolder + QLatin1Char('/');
+    s.initialDir = initialDir;
     const FileDialogResult result = save ? m_service.ShowSave(m_owner, true)
                                          : m_service.ShowOpen(m_owner, true);
     if (result.cancelled || result.fileNames.isEmpty())
@@ -37,30 +38,41 @@ void FileChoosers::choose(bool save, const QString &filter, const QString &title
     chosenFile = result.fileNames.first();
 }
 
+void FileChoosers::chooseForEditor(bool save, const QString &filter, const QString &title,
+                                   quint32 flags)
+{
+    QString start = m_editorFolder;
+    if (start.isEmpty())
+        start = (m_makersFolder ? m_makersFolder() : m_programFolder) + QLatin1Char('/');
+    choose(save, start, filter, title, flags);
+    if (!chosenFile.isEmpty())
+        m_editorFolder = chosenDir;
+}
+
 void FileChoosers::ChooseLevelToOpen()
 {
-    choose(false, filterOf({QStringLiteral("Level Files (*.lev)"), QStringLiteral("*.lev")}),
-           QStringLiteral("Open Level"));
+    chooseForEditor(false, filterOf({QStringLiteral("Level Files (*.lev)"), QStringLiteral("*.lev")}),
+                    QStringLiteral("Open Level"));
 }
 
 void FileChoosers::ChooseBorderPicture()
 {
-    choose(false,
-           filterOf({QStringLiteral("Picture Files"),
-                     QStringLiteral("*.bmp;*.jpg;*.dib;*.gif;*.ico;*.cur;*.wmf;*.emf")}),
-           QStringLiteral("Open Border Picture"));
+    chooseForEditor(false,
+                    filterOf({QStringLiteral("Picture Files"),
+                              QStringLiteral("*.bmp;*.jpg;*.dib;*.gif;*.ico;*.cur;*.wmf;*.emf")}),
+                    QStringLiteral("Open Border Picture"));
 }
 
 void FileChoosers::ChooseLevelToSave()
 {
-    choose(true, filterOf({QStringLiteral("Level Files(*.lev)"), QStringLiteral("*.lev")}),
-           QStringLiteral("Save Level"), OFN::HideReadOnly);
+    chooseForEditor(true, filterOf({QStringLiteral("Level Files(*.lev)"), QStringLiteral("*.lev")}),
+                    QStringLiteral("Save Level"), OFN::HideReadOnly);
 }
 
 void FileChoosers::ChooseGamePack()
 {
     // A pack also comes as one archive, which the installer unpacks; the list files come first.
-    choose(false,
+    choose(false, m_programFolder + QLatin1Char('/'),
            filterOf({QStringLiteral("Game Pack Files (*.pak)"), QStringLiteral("*.pak"),
                      QStringLiteral("Game Pack Archives"),
                      QStringLiteral("*.zip;*.tar;*.tar.gz;*.tgz;*.tar.xz;*.tar.bz2")}),

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QObject;
 
 namespace glimbo {
@@ -19,6 +21,9 @@ public:
     {
     }
     void setOwner(QObject *owner) { m_owner = owner; }
+    // Where the editor's dialogs start until one of them has been used: a folder the level
+    // maker may write. None: the program folder.
+    void setMakersFolder(std::function<QString()> folder) { m_makersFolder = std::move(folder); }
 
     void ChooseLevelToOpen();
     void ChooseBorderPicture();
@@ -30,11 +35,17 @@ public:
 
 private:
     // filter: descriptions and their patterns, each after a NUL (FileDialogSettings::filter).
-    void choose(bool save, const QString &filter, const QString &title, quint32 flags = 0);
+    void choose(bool save, const QString &initialDir, const QString &filter, const QString &title,
+                quint32 flags = 0);
+    // The editor's Open, Save and border dialogs: they start where the last of them ended.
+    void chooseForEditor(bool save, const QString &filter, const QString &title,
+                         quint32 flags = 0);
 
     FileDialogService &m_service;
     QString m_programFolder;
     QObject *m_owner; // the main window the dialogs are centred over
+    std::function<QString()> m_makersFolder;
+    QString m_editorFolder; // the folder of the editor's last chosen file, ending in "/"
 };
 
 } // namespace glimbo

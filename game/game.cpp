@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include "gamefolders.h"
+
 #include <QThread>
 
 namespace glimbo {
@@ -40,7 +42,7 @@ Game::Game(GameSeams seams, QObject *parent)
       m_moves(m_board, m_counters, m_state, m_sounds, m_flights,
               [this] { m_progression.NextLevel(); }),
       m_level(m_board),
-      m_packs(m_seams.programFolder),
+      m_packs(m_seams.programFolder, m_seams.playerFolder),
       m_progression(m_state, m_level, m_packs, m_focus, *m_seams.prompter,
                     [this](const QString &text) {
                         if (m_seams.showMessage)
@@ -51,11 +53,15 @@ Game::Game(GameSeams seams, QObject *parent)
       m_editor(m_board),
       m_editorCommands(m_board, m_level, m_progression, m_choosers, m_focus, *m_seams.prompter),
       m_random(m_board, m_seams.draws),
-      m_installer(m_seams.programFolder, m_choosers, m_focus, *m_seams.prompter),
+      m_installer(m_seams.programFolder, m_seams.playerFolder, m_choosers, m_focus,
+                  *m_seams.prompter),
       m_history(m_board),
       m_editorActions(m_board, m_editor, m_editorCommands, m_random, m_history,
                       *m_seams.prompter)
 {
+    // The editor's dialogs start where a level maker may save.
+    m_choosers.setMakersFolder(
+        [this] { return WritableGameFolder(m_seams.programFolder, m_seams.playerFolder); });
     TimerBullet.setInterval(FlightTickMs);
     TimerGrenade.setInterval(FlightTickMs);
     // A shot still in flight would go on over the level Undo or Redo puts back.

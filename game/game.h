@@ -32,7 +32,10 @@ class Prompter;
 // Whatever reaches outside the game or makes it wait.
 struct GameSeams
 {
-    QString programFolder;                // the folder of the executable, where packs live
+    QString programFolder;                // where the shipped pack and the guide live
+    // The player's own folder for packs, used where the program folder can't be written (a
+    // system install). None: the program folder alone.
+    QString playerFolder;
     Prompter *prompter = nullptr;         // message boxes and the replace question
     FileDialogBackend *fileDialogs = nullptr;
     SoundOutput *sound = nullptr;         // none: the game plays silently
@@ -82,6 +85,7 @@ public:
     // The editor's commands as steps of the history: what the window's controls call.
     EditorActions &editorActions() { return m_editorActions; }
     const QString &programFolder() const { return m_seams.programFolder; }
+    const QString &playerFolder() const { return m_seams.playerFolder; }
 
 private:
     std::unique_ptr<SoundOutput> m_silence; // the sound output when the seams give none

@@ -8,28 +8,73 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace glimbo {
 
-PackMenu::PackMenu(QString programFolder, QObject *parent)
-    : QObject(parent), m_programFolder(std::move(programFolder))
+namespace {
+
+// The list files of one folder, by name.
+QStringList listFilesIn(const QString &folder)
+{
+    // The names are matched here rather than by a "*.pak" name filter, which would bring Qt's
+    // regular expression engine into the start-up for one file ending.
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Readable, QDir::Name);
+    QStringList lists;
+    for (const QString &name : files) {
+        if (name.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive))
+            lists.append(name);
+    }
+    return lists;
+}
+
+QString packNameOf(const QString &listFile)
+{
+    return listFile.chopped(4);
+}
+
+} // namespace
+
+PackMenu::PackMenu(QString programFolder, QString playerFolder, QObject *parent)
+    : QObject(parent), m_programFolder(std::move(programFolder)),
+      m_playerFolder(std::move(playerFolder))
 {
 }
 
 void PackMenu::readPackFiles()
 {
-    // The names are matched here rather than by a "*.pak" name filter, which would bring Qt's
-    // regular expression engine into the start-up for one file ending.
-    const QStringList files =
-        QDir(m_programFolder).entryList(QDir::Files | QDir::Readable, QDir::Name);
     if (const QFileInfo folder(m_programFolder); !folder.isDir() || !folder.isReadable())
         qCWarning(lcLevels).noquote()
             << QStringLiteral("The program folder %1 can't be read: no game pack is listed")
                    .arg(QDir::toNativeSeparators(m_programFolder));
     m_packFiles.clear();
-    for (const QString &name : files) {
-        if (name.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive))
-            m_packFiles.append(name);
+    const QStringList program = listFilesIn(m_programFolder);
+    // A player's folder that is the program folder itself lists each pack once, as its own.
+    QStringList player = m_playerFolder.isEmpty() ? QStringList() : listFilesIn(m_playerFolder);
+
+    for (const QString &name : program) {
+        const QString pack = packNameOf(name);
+        const auto mine = std::find_if(player.begin(), player.end(), [&pack](const QString &p) {
+            return packNameOf(p) == pack;
+        });
+        if (mine != player.end()) {
+            m_packFiles.append(PackFile{m_playerFolder, *mine});
+            player.erase(mine);
+        } else {
+            m_packFiles.append(PackFile{m_programFolder, name});
+        }
     }
+    for (const QString &name : std::as_const(player))
+        m_packFiles.append(PackFile{m_playerFolder, name});
+}
+
+QString PackMenu::folderOf(const QString &packName) const
+{
+    for (const PackFile &f : m_packFiles) {
+        if (packNameOf(f.name) == packName)
+            return f.folder;
+    }
+    return m_programFolder;
 }
 
 int PackMenu::markedPack() const
@@ -61,8 +106,9 @@ void PackMenu::RefreshGamePacks()
     for (int i = 0; i < count; ++i) {
         m_sep2 = true;
         m_packs[i].visible = true;
-        m_packs[i].caption = m_packFiles[i].chopped(4);
-        m_packs[i].listFile = m_packFiles[i];
+        m_packs[i].caption = packNameOf(m_packFiles[i].name);
+        m_packs[i].listFile = m_packFiles[i].name;
+        m_packs[i].folder = m_packFiles[i].folder;
         if (!keep.isEmpty() && m_packs[i].caption == keep)
             keepAt = i;
     }
@@ -113,7 +159,7 @@ void PackMenu::prepareNewGameMenu()
     for (int k = 0; k < PackEntries; ++k) {
         if (m_packs[k].checked) {
             // The file as the folder spells it: "Forest.PAK" is listed, so it is read too.
-            LoadLevelList(m_programFolder + QLatin1Char('/') + m_packs[k].listFile);
+            LoadLevelList(m_packs[k].folder + QLatin1Char('/') + m_packs[k].listFile);
             m_listedPack = m_packs[k].caption;
         }
     }

@@ -11,8 +11,9 @@ class QIODevice;
 
 namespace glimbo {
 
-// The installed game packs beside the program and the New Game menu that lists them: the
-// pack entries with the marked pack, and the level entries of the pack listed last.
+// The installed game packs and the New Game menu that lists them: the pack entries with the
+// marked pack, and the level entries of the pack listed last. Packs live in the program folder
+// and in the player's own folder, where they go when the game may not write beside itself.
 class PackMenu : public QObject
 {
     Q_OBJECT
@@ -26,6 +27,13 @@ public:
         bool visible = false;
         bool checked = false;
         QString listFile; // the list file's name as the folder spells it ("Forest.pak")
+        QString folder;   // the folder that holds the list file and the pack's folder
+    };
+    // A list file found at start-up.
+    struct PackFile
+    {
+        QString folder;
+        QString name; // as the folder spells it ("Forest.pak")
     };
     struct LevelEntry
     {
@@ -33,13 +41,22 @@ public:
         bool visible = false;
     };
 
-    explicit PackMenu(QString programFolder, QObject *parent = nullptr);
+    // playerFolder "": the program folder's packs alone.
+    explicit PackMenu(QString programFolder, QString playerFolder = {},
+                      QObject *parent = nullptr);
 
     const QString &programFolder() const { return m_programFolder; }
+    const QString &playerFolder() const { return m_playerFolder; }
 
-    // Points the pack file list at the program folder. The list is what the folder held then.
+    // Points the pack file list at the program folder and the player's folder: the program
+    // folder's packs first, each list by name; a pack the player's folder holds too is listed
+    // once, at the program folder's place, with the player's copy. The list is what the
+    // folders held then.
     void readPackFiles();
-    const QStringList &packFiles() const { return m_packFiles; }
+    const QList<PackFile> &packFiles() const { return m_packFiles; }
+    // The folder of a listed pack's list file and pack folder; the program folder for a pack
+    // not listed.
+    QString folderOf(const QString &packName) const;
 
     void RefreshGamePacks();
     void LoadLevelList(const QString &listPath);
@@ -67,7 +84,8 @@ signals:
 
 private:
     QString m_programFolder;
-    QStringList m_packFiles;
+    QString m_playerFolder;
+    QList<PackFile> m_packFiles;
     std::array<PackEntry, PackEntries> m_packs;
     std::array<LevelEntry, LevelEntries> m_levels;
     bool m_sep1 = false;

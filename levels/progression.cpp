@@ -71,7 +71,7 @@ void Progression::StartLevel(int levelNumber)
         pack = m_packs.markedPackName();
     if (pack.isEmpty())
         return;
-    const QString folder = m_packs.programFolder() + QLatin1Char('/') + pack;
+    const QString folder = m_packs.folderOf(pack) + QLatin1Char('/') + pack;
     const QString path = folder + QStringLiteral("/Level%1.lev").arg(levelNumber);
 
     const LevelLoad result = loadLevel(path);

@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """Installs the build into a prefix of its own and checks what a desktop and a player get.
 
-The layout: the program folder with the game, the pack checker, the shipped pack and the pack
-maker's guide, the relative links in bin, the checker's manual page, the desktop entry, the
-metainfo and the icons (PNGs of the right sizes that show the picture). A second install
-staged with DESTDIR must land wholly under it. The installed checker is run through its link
-on the installed pack, without a display. Then the installed game is started through the link
-in its own X server and a level of the shipped pack is started from the New Game pop-up: that
-only works when the game found its program folder through the link.
+The layout: the game and the pack checker in games/, the relative links to them in bin/, the
+program folder with the shipped pack and the pack maker's guide, the sound module, both manual
+pages (compressed), the copyright and changelog, the desktop entry, the metainfo and the icons
+(PNGs of the right sizes that show the picture). A second install staged with DESTDIR must land
+wholly under it. The installed checker is run through its link on the installed pack, without
+a display. Then the installed game is started through the link in its own X server and a level
+of the shipped pack is started from the New Game pop-up: that only works when the game found
+its program folder, away from its executable, through the link.
 """
 
 import argparse
+import gzip
 import os
 import struct
 import subprocess
@@ -77,20 +79,36 @@ def same_bytes(a, b):
         return fa.read() == fb.read()
 
 
+def check_link(problems, link, wanted, target):
+    if not os.path.islink(link):
+        problems.append("%s is not a symbolic link" % link)
+    elif os.readlink(link) != wanted:
+        problems.append("%s points to %s, not to %s" % (link, os.readlink(link), wanted))
+    elif os.path.realpath(link) != os.path.realpath(target):
+        problems.append("%s does not lead to %s" % (link, target))
+
+
 def check_layout(prefix, args):
     problems = []
-    program = os.path.join(prefix, args.program_dir)
-    game = os.path.join(program, "glimbo")
+    program = os.path.join(prefix, args.data_dir)
+    games = os.path.join(prefix, args.game_dir)
+    bin_dir = os.path.join(prefix, args.bin_dir)
+    from_bin = os.path.relpath(games, bin_dir)
 
-    if not (os.path.isfile(game) and os.access(game, os.X_OK)):
-        problems.append("%s is not an executable file" % game)
+    for name in ("glimbo", "glimbo-check"):
+        executable = os.path.join(games, name)
+        if not (os.path.isfile(executable) and os.access(executable, os.X_OK)):
+            problems.append("%s is not an executable file" % executable)
+        check_link(problems, os.path.join(bin_dir, name), os.path.join(from_bin, name),
+                   executable)
 
-    # The sound output, loaded from beside the executable at the first clip.
-    module = os.path.join(program, "glimbo_sound.so")
+    # The sound output, loaded from its own folder at the first clip.
+    module = os.path.join(prefix, args.module_dir, "glimbo_sound.so")
     if not os.path.isfile(module):
         problems.append("the sound module %s is missing" % module)
 
-    # The shipped pack, file for file as it is in the sources.
+    # The shipped pack, file for file as it is in the sources, and nothing else of the game's
+    # beside it: the program folder holds data only.
     pack_source = os.path.join(args.source, "resources", "pack")
     for folder, _dirs, files in os.walk(pack_source):
         for name in files:
@@ -100,38 +118,39 @@ def check_layout(prefix, args):
                 problems.append("the pack file %s is missing" % installed)
             elif not same_bytes(source, installed):
                 problems.append("%s differs from %s" % (installed, source))
+    for name in ("glimbo", "glimbo-check", "glimbo_sound.so"):
+        if os.path.lexists(os.path.join(program, name)):
+            problems.append("%s is in the program folder %s" % (name, program))
 
     guide = os.path.join(args.source, "resources", "gamepack.txt")
-    if os.path.isfile(guide):
-        installed = os.path.join(program, "gamepack.txt")
-        if not os.path.isfile(installed) or not same_bytes(guide, installed):
-            problems.append("the pack maker's guide is not installed as %s" % installed)
+    installed = os.path.join(program, "gamepack.txt")
+    if not os.path.isfile(installed) or not same_bytes(guide, installed):
+        problems.append("the pack maker's guide is not installed as %s" % installed)
 
-    link = os.path.join(prefix, "bin", "glimbo")
-    wanted = os.path.join("..", args.program_dir, "glimbo")
-    if not os.path.islink(link):
-        problems.append("%s is not a symbolic link" % link)
-    elif os.readlink(link) != wanted:
-        problems.append("%s points to %s, not to %s" % (link, os.readlink(link), wanted))
-    elif os.path.realpath(link) != os.path.realpath(game):
-        problems.append("%s does not lead to %s" % (link, game))
+    # The manual pages, gzipped as Debian keeps them.
+    man = os.path.join(prefix, args.man_dir)
+    for page, head in (("man6/glimbo.6.gz", b".TH GLIMBO 6 "),
+                       ("man1/glimbo-check.1.gz", b".TH GLIMBO-CHECK 1 ")):
+        path = os.path.join(man, page)
+        if not os.path.isfile(path):
+            problems.append("the manual page %s is missing" % path)
+            continue
+        with gzip.open(path) as f:
+            if not f.read().startswith(head):
+                problems.append("%s is not the manual page it is named after" % path)
 
-    # The pack checker beside the game, with a link of its own and its manual page.
-    checker = os.path.join(program, "glimbo-check")
-    if not (os.path.isfile(checker) and os.access(checker, os.X_OK)):
-        problems.append("%s is not an executable file" % checker)
-    checker_link = os.path.join(prefix, "bin", "glimbo-check")
-    if not os.path.islink(checker_link):
-        problems.append("%s is not a symbolic link" % checker_link)
-    elif os.readlink(checker_link) != os.path.join("..", args.program_dir, "glimbo-check"):
-        problems.append("%s points to %s" % (checker_link, os.readlink(checker_link)))
-    manual = os.path.join(prefix, "share", "man", "man1", "glimbo-check.1")
-    if not os.path.isfile(manual):
-        problems.append("the checker's manual page %s is missing" % manual)
+    doc = os.path.join(prefix, args.doc_dir)
+    copyright_file = os.path.join(doc, "copyright")
+    if not os.path.isfile(copyright_file) or not same_bytes(
+            copyright_file, os.path.join(args.source, "packaging", "copyright")):
+        problems.append("the copyright file is not installed as %s" % copyright_file)
+    changelog = os.path.join(doc, "changelog.gz")
+    if not os.path.isfile(changelog):
+        problems.append("the changelog %s is missing" % changelog)
     else:
-        with open(manual, "rb") as f:
-            if not f.read().startswith(b".TH GLIMBO-CHECK 1 "):
-                problems.append("%s is no manual page of glimbo-check" % manual)
+        with gzip.open(changelog) as f:
+            if not f.read().startswith(b"glimbo ("):
+                problems.append("%s is not the game's changelog" % changelog)
 
     share = os.path.join(prefix, "share")
     for installed, source in (
@@ -190,19 +209,18 @@ def check(session, args):
         listed = f.read().split("\n")
     session.step("checking the installed layout")
     problems = check_layout(prefix, args)
-    # An uninstall by the manifest (xargs rm < install_manifest.txt) takes the link too.
-    if os.path.join(prefix, "bin", "glimbo") not in listed:
-        problems.append("the link bin/glimbo is not listed in %s" % manifest)
-    if os.path.join(prefix, "bin", "glimbo-check") not in listed:
-        problems.append("the link bin/glimbo-check is not listed in %s" % manifest)
+    # An uninstall by the manifest (xargs rm < install_manifest.txt) takes the links too.
+    for name in ("glimbo", "glimbo-check"):
+        if os.path.join(prefix, args.bin_dir, name) not in listed:
+            problems.append("the link %s/%s is not listed in %s" % (args.bin_dir, name, manifest))
     if problems:
         raise StepFailed("the installed layout is wrong:\n  " + "\n  ".join(problems))
 
     # The checker runs through its link without a display, on the pack installed with it.
     session.step("checking the installed pack with bin/glimbo-check")
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
-    installed_pack = os.path.join(prefix, args.program_dir, SHIPPED_PACK + ".pak")
-    done = subprocess.run([os.path.join(prefix, "bin", "glimbo-check"), installed_pack],
+    installed_pack = os.path.join(prefix, args.data_dir, SHIPPED_PACK + ".pak")
+    done = subprocess.run([os.path.join(prefix, args.bin_dir, "glimbo-check"), installed_pack],
                           env=env, capture_output=True, text=True, timeout=60)
     if done.returncode != 0 or not done.stdout.startswith(SHIPPED_PACK + ".pak: a pack as "
                                                           "installed"):
@@ -220,12 +238,13 @@ def check(session, args):
     if problems:
         raise StepFailed("the staged layout is wrong:\n  " + "\n  ".join(problems))
 
-    session.step("starting the installed game through bin/glimbo")
+    session.step("starting the installed game through %s/glimbo" % args.bin_dir)
     session.start_x()
-    session.spawn([os.path.join(prefix, "bin", "glimbo")], "installed-glimbo", cwd=session.tmp)
+    session.spawn([os.path.join(prefix, args.bin_dir, "glimbo")], "installed-glimbo",
+                  cwd=session.tmp)
     main = close_splash(session)
 
-    pack_folder = os.path.join(prefix, args.program_dir)
+    pack_folder = os.path.join(prefix, args.data_dir)
     with open(os.path.join(pack_folder, SHIPPED_PACK + ".pak"), "rb") as f:
         levels = len([line for line in f.read().split(b"\r\n") if line])
     with open(os.path.join(pack_folder, SHIPPED_PACK, "Level1.lev"), "rb") as f:
@@ -241,7 +260,9 @@ def main():
     parser.add_argument("--build", required=True, help="the build folder to install")
     parser.add_argument("--source", required=True, help="the source folder")
     parser.add_argument("--app-id", required=True)
-    parser.add_argument("--program-dir", required=True, help="relative to the prefix")
+    # The install's folders, relative to the prefix.
+    for name in ("game", "data", "module", "bin", "man", "doc"):
+        parser.add_argument("--%s-dir" % name, required=True)
     parser.add_argument("--icon-sizes", type=int, nargs="+", required=True)
     parser.add_argument("--artifacts", default=".", help="where a failure's screenshot goes")
     args = parser.parse_args()

@@ -204,12 +204,12 @@ FileDialogAnswer ScriptedDialogs::run(const FileDialogRequest &request)
     return answers.isEmpty() ? FileDialogAnswer{} : answers.takeFirst();
 }
 
-ProgramFolder::ProgramFolder()
+ProgramFolder::ProgramFolder(const QString &name, bool made)
 {
     if (!m_dir.isValid())
         qFatal("no temporary folder for the program folder: %s", qPrintable(m_dir.errorString()));
-    m_path = m_dir.filePath(QStringLiteral("program"));
-    if (!QDir().mkpath(m_path))
+    m_path = m_dir.filePath(name);
+    if (made && !QDir().mkpath(m_path))
         qFatal("cannot make the program folder %s", qPrintable(m_path));
 }
 
@@ -245,6 +245,7 @@ GameSeams scriptedSeams(GameFixture &f)
 {
     GameSeams seams;
     seams.programFolder = f.dir.path();
+    seams.playerFolder = f.player.path();
     seams.prompter = &f.prompter;
     seams.fileDialogs = &f.dialogs;
     seams.sound = &f.sound;

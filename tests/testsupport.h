@@ -96,11 +96,12 @@ public:
     void cancel() { answers.append(FileDialogAnswer{}); }
 };
 
-// A program folder in a temporary place, with game packs in it.
+// A program folder in a temporary place, with game packs in it. The same serves as the
+// player's own folder, which is not there until something is written into it (made false).
 class ProgramFolder
 {
 public:
-    ProgramFolder();
+    explicit ProgramFolder(const QString &name = QStringLiteral("program"), bool made = true);
     QString path() const { return m_path; }
     QString file(const QString &relative) const { return m_path + QLatin1Char('/') + relative; }
     // The folder the program folder is in, which holds nothing else: what lands there has left
@@ -125,6 +126,7 @@ public:
     GameFixture();
 
     ProgramFolder dir;
+    ProgramFolder player{QStringLiteral("glimbo"), false}; // the player's folder for packs
     ScriptedPrompter prompter;
     ScriptedDialogs dialogs;
     RecordingSound sound;

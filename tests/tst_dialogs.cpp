@@ -31,6 +31,8 @@ private slots:
     void choosersAskWhatTheyAskFor_data();
     void choosersAskWhatTheyAskFor();
     void theNameCarriesOverFromTheLastDialog();
+    void editorDialogsStartWhereTheMakerMaySave_data();
+    void editorDialogsStartWhereTheMakerMaySave();
 
     void qtDialogOpensANewNameAfterAskingByClick_data();
     void qtDialogOpensANewNameAfterAskingByClick();
@@ -377,6 +379,54 @@ void TestDialogs::theNameCarriesOverFromTheLastDialog()
     for (const auto &r : script.requests)
         names << r.initialName;
     QCOMPARE(names, (QStringList{"", "/a/one.lev", "", "/b/two.lev", "", ""}));
+}
+
+void TestDialogs::editorDialogsStartWhereTheMakerMaySave_data()
+{
+    // Dialogs in order (open, border, save, pack), each chosen (a path) or cancelled (""),
+    // and the folder each one starts in. The maker's folder is /home/ann/glimbo; the program
+    // folder is /usr/share/games/glimbo.
+    QTest::addColumn<QString>("dialogs");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("folders");
+    const QString maker = QStringLiteral("/home/ann/glimbo/");
+    const QString program = QStringLiteral("/usr/share/games/glimbo/");
+    QTest::newRow("each editor dialog starts in the maker's folder")
+        << "obs" << QStringList{"", "", ""} << QStringList{maker, maker, maker};
+    QTest::newRow("the pack chooser starts in the program folder")
+        << "p" << QStringList{""} << QStringList{program};
+    QTest::newRow("then where the last editor dialog ended")
+        << "sob" << QStringList{"/home/ann/levels/hall.lev", "", "/home/ann/pics/moss.png"}
+        << QStringList{maker, "/home/ann/levels/", "/home/ann/levels/"};
+    QTest::newRow("a chosen pack leaves the editor's folder as it was")
+        << "opo" << QStringList{"/a/one.lev", "/b/P.pak", ""}
+        << QStringList{maker, program, "/a/"};
+}
+
+void TestDialogs::editorDialogsStartWhereTheMakerMaySave()
+{
+    QFETCH(QString, dialogs);
+    QFETCH(QStringList, answers);
+    ScriptedDialogs script;
+    FileDialogService service(script);
+    FileChoosers choosers(service, QStringLiteral("/usr/share/games/glimbo"));
+    choosers.setMakersFolder([] { return QStringLiteral("/home/ann/glimbo"); });
+    for (int i = 0; i < dialogs.size(); ++i) {
+        if (answers[i].isEmpty())
+            script.cancel();
+        else
+            script.choose({answers[i]});
+        switch (dialogs[i].toLatin1()) {
+        case 'o': choosers.ChooseLevelToOpen(); break;
+        case 'b': choosers.ChooseBorderPicture(); break;
+        case 's': choosers.ChooseLevelToSave(); break;
+        default: choosers.ChooseGamePack(); break;
+        }
+    }
+    QStringList folders;
+    for (const FileDialogRequest &r : script.requests)
+        folders << r.directory;
+    QTEST(folders, "folders");
 }
 
 QTEST_MAIN(TestDialogs)

@@ -77,6 +77,10 @@ private slots:
     void lastLifeRestartsTheRunningLevel();
     void failuresAPlayerCouldWonderAboutAreLogged_data();
     void failuresAPlayerCouldWonderAboutAreLogged();
+    void packsOfBothFolders_data();
+    void packsOfBothFolders();
+    void aPackOfThePlayersPlaysFromTheirFolder();
+    void aPlayersFolderThatIsTheProgramFolderListsOnce();
 };
 
 void TestGamePacks::noPacksMeansAnEmptySubmenuAndNoLevels()
@@ -538,6 +542,94 @@ void TestGamePacks::failuresAPlayerCouldWonderAboutAreLogged()
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     scenarios[scenario]();
     QLoggingCategory::setFilterRules(QString());
+}
+
+void TestGamePacks::packsOfBothFolders_data()
+{
+    // The packs of the program folder and of the player's folder, by name, and what the
+    // pack entries show.
+    QTest::addColumn<QStringList>("program");
+    QTest::addColumn<QStringList>("player");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("the program folder's first, each by name")
+        << QStringList{"Zeta", "Alpha"} << QStringList{"Mine", "Beta"}
+        << QStringList{"Alpha", "Zeta", "Beta", "Mine"};
+    QTest::newRow("the player's folder alone") << QStringList{} << QStringList{"Mine"}
+                                               << QStringList{"Mine"};
+    QTest::newRow("a name in both is listed once, where the program folder has it")
+        << QStringList{"Alpha", "Trail", "Zeta"} << QStringList{"Beta", "Trail"}
+        << QStringList{"Alpha", "Trail", "Zeta", "Beta"};
+    // Names are compared as written: these are two packs.
+    QTest::newRow("names differ in case") << QStringList{"Trail"} << QStringList{"trail"}
+                                          << QStringList{"Trail", "trail"};
+    QTest::newRow("six entries for both folders")
+        << QStringList{"P1", "P2", "P3", "P4"} << QStringList{"Q1", "Q2", "Q3"}
+        << QStringList{"P1", "P2", "P3", "P4", "Q1", "Q2"};
+}
+
+void TestGamePacks::packsOfBothFolders()
+{
+    QFETCH(QStringList, program);
+    QFETCH(QStringList, player);
+    Fixture f;
+    for (const QString &name : program)
+        f.dir.addPack(name, {QStringLiteral("x")}, {numberedLevel(1)});
+    for (const QString &name : player)
+        f.player.addPack(name, {QStringLiteral("y")}, {numberedLevel(2)});
+    f.start();
+    QTEST(f.packCaptions(), "captions");
+    QCOMPARE(f.packs.markedPack(), f.packCaptions().isEmpty() ? -1 : 0);
+}
+
+void TestGamePacks::aPackOfThePlayersPlaysFromTheirFolder()
+{
+    // The shipped pack in the program folder, the player's own copy of it and a pack of the
+    // player's alone: each plays its own folder's levels under its own list's names.
+    Fixture f;
+    f.dir.addPack(QStringLiteral("Trail"), {"shipped 1", "shipped 2"},
+                  {numberedLevel(1), numberedLevel(2)});
+    f.player.addPack(QStringLiteral("Trail"), {"mine 1", "mine 2"},
+                     {numberedLevel(11), numberedLevel(12)});
+    f.player.addPack(QStringLiteral("Own"), {"own 1"}, {numberedLevel(21)});
+    f.start();
+    QCOMPARE(f.packCaptions(), (QStringList{"Trail", "Own"}));
+    f.packs.prepareNewGameMenu();
+    QCOMPARE(f.levelCaptions(), (QStringList{"mine 1", "mine 2"}));
+    f.progression.levelEntryClicked(0);
+    QCOMPARE(f.playerAt(), 12);
+    f.progression.NextLevel();
+    QCOMPARE(f.playerAt(), 13);
+    QCOMPARE(f.state.levelName(), QStringLiteral("mine 2"));
+    f.progression.NextLevel();
+    QCOMPARE(f.shown, QStringList{"You won!!!"});
+
+    f.packs.packEntryClicked(1);
+    f.packs.prepareNewGameMenu();
+    QCOMPARE(f.levelCaptions(), QStringList{"own 1"});
+    f.progression.levelEntryClicked(0);
+    QCOMPARE(f.playerAt(), 22);
+    // A death restarts it from the same folder.
+    f.counters.setLives(1);
+    f.counters.setHealth(0);
+    QCOMPARE(f.playerAt(), 22);
+    QCOMPARE(f.state.levelName(), QStringLiteral("own 1"));
+}
+
+void TestGamePacks::aPlayersFolderThatIsTheProgramFolderListsOnce()
+{
+    // Someone whose data folder is where the game is installed, through a link even.
+    Fixture f;
+    f.dir.addPack(QStringLiteral("Trail"), {"x"}, {numberedLevel(1)});
+    const QString link = f.player.outside() + QStringLiteral("/link");
+    QVERIFY(QFile::link(f.dir.path(), link));
+    PackMenu packs(f.dir.path(), link);
+    packs.readPackFiles();
+    packs.RefreshGamePacks();
+    QStringList captions;
+    for (const auto &e : packs.menuItemGP())
+        if (e.visible)
+            captions << e.caption;
+    QCOMPARE(captions, QStringList{"Trail"});
 }
 
 QTEST_GUILESS_MAIN(TestGamePacks)

@@ -35,6 +35,10 @@ private slots:
     void installWithoutLevelsStillCopiesTheList();
     void failedCopiesAreToldAndTheRestGoesOn();
     void installCarriesThePicturesIntoThePackFolder();
+    void theEndMessageNamesTheLevels_data();
+    void theEndMessageNamesTheLevels();
+    void aWritableProgramFolderTakesThePack();
+    void installIntoThePlayersFolderMakesIt();
 };
 
 void TestInstaller::installCopiesThePackBesideTheProgram()
@@ -53,7 +57,14 @@ void TestInstaller::installCopiesThePackBesideTheProgram()
              (QStringList{"Level1.lev", "Level2.lev", "Other.lev"}));
     QCOMPARE(f.dir.read(QStringLiteral("Desert2/Level2.lev")), simpleLevel(3, 18));
     QCOMPARE(f.dir.read(QStringLiteral("Desert2.pak")), QByteArray("Dunes\r\nOasis\r\n"));
-    QVERIFY(f.prompter.messages.isEmpty());
+    // One message at the end: where the pack went, what it is, and when it shows.
+    QCOMPARE(f.prompter.titles, QStringList{"Install Game Pack"});
+    QCOMPARE(f.prompter.messages,
+             QStringList{QStringLiteral("The game pack \"Desert2\" is installed in %1.\n"
+                                        "Its 2 levels: Dunes, Oasis.\n"
+                                        "The New Game menu lists it from the next start of the "
+                                        "game.")
+                             .arg(QDir::toNativeSeparators(f.dir.path()))});
     QVERIFY(f.prompter.replaceQuestions.isEmpty());
     QVERIFY(f.timer1.isActive());
 }
@@ -67,27 +78,41 @@ void TestInstaller::installAgainAsksBeforeReplacing_data()
     QTest::addColumn<QList<A>>("answers");
     QTest::addColumn<QStringList>("asked");
     QTest::addColumn<QStringList>("replaced"); // of Level1.lev, the second file, P.pak
+    // What the message at the end names as kept; no message at all after a Cancel.
+    QTest::addColumn<bool>("told");
+    QTest::addColumn<QStringList>("kept");
     QTest::newRow("yes, yes, yes") << "Level2.lev" << QList<A>{A::Yes, A::Yes, A::Yes}
                                    << QStringList{"Level1.lev", "Level2.lev", "P.pak"}
-                                   << QStringList{"Level1.lev", "Level2.lev", "P.pak"};
-    QTest::newRow("yes to all, then the list is asked")
-        << "Level2.lev" << QList<A>{A::YesToAll, A::No} << QStringList{"Level1.lev", "P.pak"}
-        << QStringList{"Level1.lev", "Level2.lev"};
+                                   << QStringList{"Level1.lev", "Level2.lev", "P.pak"} << true
+                                   << QStringList{};
+    QTest::newRow("yes to all answers the list too")
+        << "Level2.lev" << QList<A>{A::YesToAll, A::No} << QStringList{"Level1.lev"}
+        << QStringList{"Level1.lev", "Level2.lev", "P.pak"} << true << QStringList{};
+    QTest::newRow("yes, then yes to all from the second file on")
+        << "Level2.lev" << QList<A>{A::Yes, A::YesToAll, A::No}
+        << QStringList{"Level1.lev", "Level2.lev"}
+        << QStringList{"Level1.lev", "Level2.lev", "P.pak"} << true << QStringList{};
     QTest::newRow("no, yes, no") << "Level2.lev" << QList<A>{A::No, A::Yes, A::No}
                                  << QStringList{"Level1.lev", "Level2.lev", "P.pak"}
-                                 << QStringList{"Level2.lev"};
-    QTest::newRow("cancel ends the level copy only")
-        << "Level2.lev" << QList<A>{A::Cancel, A::Yes} << QStringList{"Level1.lev", "P.pak"}
-        << QStringList{"P.pak"};
+                                 << QStringList{"Level2.lev"} << true
+                                 << QStringList{"Level1.lev", "P.pak"};
+    QTest::newRow("cancel ends the install")
+        << "Level2.lev" << QList<A>{A::Cancel, A::Yes} << QStringList{"Level1.lev"}
+        << QStringList{} << false << QStringList{};
+    QTest::newRow("cancel at the list keeps the old one")
+        << "Level2.lev" << QList<A>{A::Yes, A::Yes, A::Cancel}
+        << QStringList{"Level1.lev", "Level2.lev", "P.pak"}
+        << QStringList{"Level1.lev", "Level2.lev"} << false << QStringList{};
     QTest::newRow("yes to all takes the picture too")
-        << "brick.png" << QList<A>{A::YesToAll, A::No} << QStringList{"Level1.lev", "P.pak"}
-        << QStringList{"Level1.lev", "brick.png"};
+        << "brick.png" << QList<A>{A::YesToAll, A::No} << QStringList{"Level1.lev"}
+        << QStringList{"Level1.lev", "brick.png", "P.pak"} << true << QStringList{};
     QTest::newRow("no to the level, yes to the picture")
         << "brick.png" << QList<A>{A::No, A::Yes, A::No}
-        << QStringList{"Level1.lev", "brick.png", "P.pak"} << QStringList{"brick.png"};
+        << QStringList{"Level1.lev", "brick.png", "P.pak"} << QStringList{"brick.png"} << true
+        << QStringList{"Level1.lev", "P.pak"};
     QTest::newRow("cancel at the level keeps the old picture")
-        << "brick.png" << QList<A>{A::Cancel, A::Yes} << QStringList{"Level1.lev", "P.pak"}
-        << QStringList{"P.pak"};
+        << "brick.png" << QList<A>{A::Cancel, A::Yes} << QStringList{"Level1.lev"}
+        << QStringList{} << false << QStringList{};
 }
 
 void TestInstaller::installAgainAsksBeforeReplacing()
@@ -95,6 +120,8 @@ void TestInstaller::installAgainAsksBeforeReplacing()
     QFETCH(QString, second);
     QFETCH(QList<Prompter::ReplaceAnswer>, answers);
     QFETCH(QStringList, replaced);
+    QFETCH(bool, told);
+    QFETCH(QStringList, kept);
     Fixture f;
     ProgramFolder source;
     source.write(QStringLiteral("P.pak"), "new list");
@@ -111,6 +138,17 @@ void TestInstaller::installAgainAsksBeforeReplacing()
     for (const QString &file : files) {
         const bool isNew = f.dir.read(file).startsWith("new");
         QCOMPARE(isNew, replaced.contains(file.section(QLatin1Char('/'), -1)));
+    }
+    QCOMPARE(f.prompter.messages.size(), told ? 1 : 0);
+    if (told) {
+        // The list the menu will read is the one installed now, old or new.
+        const QString list = f.dir.read(QStringLiteral("P.pak"));
+        QVERIFY2(f.prompter.messages[0].contains(QStringLiteral("Its level: %1.").arg(list)),
+                 qPrintable(f.prompter.messages[0]));
+        const QString keptLine = QStringLiteral("Kept as they were, as you chose: %1.")
+                                     .arg(kept.join(QStringLiteral(", ")));
+        QCOMPARE(f.prompter.messages[0].contains(keptLine), !kept.isEmpty());
+        QCOMPARE(f.prompter.messages[0].contains(QStringLiteral("Kept")), !kept.isEmpty());
     }
     QVERIFY(f.timer1.isActive());
 }
@@ -161,8 +199,10 @@ void TestInstaller::failedCopiesAreToldAndTheRestGoesOn()
     QDir().mkpath(f.dir.file(QStringLiteral("P/Level1.lev"))); // a folder in the way
     f.answer({source.file(QStringLiteral("P.pak"))});
     f.installer.install();
+    // The failure is told, and the install is not then called done.
     QCOMPARE(f.prompter.messages.size(), 1);
     QVERIFY(f.prompter.messages[0].contains(QStringLiteral("Level1.lev")));
+    QVERIFY(!f.prompter.messages[0].contains(QStringLiteral("installed")));
     QCOMPARE(f.dir.read(QStringLiteral("P/Level2.lev")), QByteArray("two"));
     QCOMPARE(f.dir.read(QStringLiteral("P.pak")), QByteArray("list"));
 }
@@ -204,8 +244,90 @@ void TestInstaller::installCarriesThePicturesIntoThePackFolder()
     QDir parent(f.dir.path());
     parent.cdUp();
     QVERIFY(!QFile::exists(parent.filePath(QStringLiteral("brick.png"))));
-    QVERIFY(f.prompter.messages.isEmpty());
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QVERIFY(f.prompter.messages[0].startsWith(QStringLiteral("The game pack \"Forest\" is installed")));
     QVERIFY(f.timer1.isActive());
+}
+
+void TestInstaller::theEndMessageNamesTheLevels_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("levels"); // the message's second line
+    QTest::newRow("one level") << QByteArray("Entrance\r\n") << "Its level: Entrance.";
+    QTest::newRow("three levels") << QByteArray("Entrance\r\nMaze\rExit")
+                                  << "Its 3 levels: Entrance, Maze, Exit.";
+    QTest::newRow("an empty list") << QByteArray() << "Its list names no level.";
+    // Names as the menu shows them: a tab reads as a space, an ampersand stays one.
+    QTest::newRow("names as the menu shows them")
+        << QByteArray("Tab\there\r\n&Exit\r\n") << "Its 2 levels: Tab here, &Exit.";
+    QByteArray menuFull;
+    QStringList first21;
+    for (int i = 1; i <= 21; ++i) {
+        menuFull += "L" + QByteArray::number(i) + "\r\n";
+        first21 << QStringLiteral("L%1").arg(i);
+    }
+    QTest::newRow("21 levels, all in the menu")
+        << menuFull << QStringLiteral("Its 21 levels: %1.").arg(first21.join(QStringLiteral(", ")));
+    QTest::newRow("22 levels, one past the menu")
+        << menuFull + "L22\r\n"
+        << QStringLiteral("Its first 21 levels, which the New Game menu lists: %1; its list "
+                          "names more.")
+               .arg(first21.join(QStringLiteral(", ")));
+}
+
+void TestInstaller::theEndMessageNamesTheLevels()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QString, levels);
+    Fixture f;
+    ProgramFolder source;
+    source.write(QStringLiteral("Forest.pak"), list);
+    source.write(QStringLiteral("Level1.lev"), simpleLevel(2, 18));
+    f.answer({source.file(QStringLiteral("Forest.pak"))});
+    f.installer.install();
+    QCOMPARE(f.prompter.messages.size(), 1);
+    const QStringList lines = f.prompter.messages[0].split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[1], levels);
+}
+
+void TestInstaller::aWritableProgramFolderTakesThePack()
+{
+    // The build and an install of the player's own: the program folder is theirs to write,
+    // so the pack goes there and the player's folder is not even made.
+    Fixture f;
+    QCOMPARE(f.installer.installFolder(), f.dir.path());
+    ProgramFolder source;
+    source.write(QStringLiteral("Forest.pak"), "Entrance\r\n");
+    source.write(QStringLiteral("Level1.lev"), simpleLevel(2, 18));
+    f.answer({source.file(QStringLiteral("Forest.pak"))});
+    f.installer.install();
+    QVERIFY(QFileInfo(f.dir.file(QStringLiteral("Forest/Level1.lev"))).isFile());
+    QVERIFY(!QFileInfo::exists(f.player.path()));
+}
+
+void TestInstaller::installIntoThePlayersFolderMakesIt()
+{
+    // Where the program folder can't be written, the player's folder takes the pack: the
+    // folder is made, and nothing lands anywhere else.
+    Fixture f;
+    ProgramFolder source;
+    source.write(QStringLiteral("Forest.pak"), "Entrance\r\nMaze\r\n");
+    source.write(QStringLiteral("Level1.lev"), simpleLevel(2, 18));
+    source.write(QStringLiteral("Level2.lev"), simpleLevel(3, 18));
+    source.write(QStringLiteral("moss.png"), "picture");
+    QVERIFY(f.installer.installPack(source.file(QStringLiteral("Forest.pak")), f.player.path()));
+    QCOMPARE(QDir(f.player.outside()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"glimbo"});
+    QCOMPARE(QDir(f.player.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (QStringList{"Forest", "Forest.pak"}));
+    QCOMPARE(QDir(f.player.file(QStringLiteral("Forest"))).entryList(QDir::Files),
+             (QStringList{"Level1.lev", "Level2.lev", "moss.png"}));
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QVERIFY(f.prompter.messages[0].startsWith(
+        QStringLiteral("The game pack \"Forest\" is installed in %1.\n")
+            .arg(QDir::toNativeSeparators(f.player.path()))));
 }
 
 QTEST_MAIN(TestInstaller)

@@ -1,5 +1,6 @@
 #include "boardview.h"
 #include "game.h"
+#include "installfolders.h"
 #include "palettebutton.h"
 #include "pressbutton.h"
 #include "splashwindow.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -43,6 +45,8 @@ private slots:
     void undoAndRedoLeaveTheKeysWithThePlayer();
     void typingInTheBorderFieldIsOneStep();
     void closingAsksOnlyWhilePaintingIsUnsaved();
+    void theGameFindsItsFolders_data();
+    void theGameFindsItsFolders();
 };
 
 void TestMainWindow::startUpState()
@@ -556,6 +560,49 @@ void TestMainWindow::closingAsksOnlyWhilePaintingIsUnsaved()
     QCOMPARE(f.prompter.closeQuestions, 3);
     QCOMPARE(f.dir.read(QStringLiteral("mine.lev")), w.game().level().levelBytes());
     QCOMPARE(w.game().level().codes()[49], TileCode::Wall);
+}
+
+void TestMainWindow::theGameFindsItsFolders_data()
+{
+    // A tree of folders below a temporary root, the executable's folder in it, and where the
+    // program folder and the module folder are then found. The install rules' paths are those
+    // this build installs with.
+    QTest::addColumn<QStringList>("tree");
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("modules");
+    const QString games = QStringLiteral("usr/") + QStringLiteral(GLIMBO_INSTALL_GAMEDIR);
+    const QString data = QStringLiteral("usr/") + QStringLiteral(GLIMBO_INSTALL_DATADIR);
+    const QString modules = QStringLiteral("usr/") + QStringLiteral(GLIMBO_INSTALL_MODULEDIR);
+    QTest::newRow("an install") << QStringList{games, data, modules} << games << data << modules;
+    // The build and a copy of the game keep everything beside the executable.
+    QTest::newRow("the build") << QStringList{"build/game"} << "build/game" << "build/game"
+                               << "build/game";
+    QTest::newRow("a data folder that is a file")
+        << QStringList{games, data + QStringLiteral("=file")} << games << games << games;
+}
+
+void TestMainWindow::theGameFindsItsFolders()
+{
+    QFETCH(QStringList, tree);
+    QFETCH(QString, executable);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    for (const QString &entry : tree) {
+        if (entry.endsWith(QLatin1String("=file"))) {
+            const QString path = root.filePath(entry.chopped(5));
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir().mkpath(root.filePath(entry)));
+        }
+    }
+    const InstallFolders found = FindInstallFolders(root.filePath(executable));
+    QFETCH(QString, program);
+    QFETCH(QString, modules);
+    QCOMPARE(found.program, root.filePath(program));
+    QCOMPARE(found.modules, root.filePath(modules));
 }
 
 QTEST_MAIN(TestMainWindow)

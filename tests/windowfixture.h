@@ -47,6 +47,7 @@ public:
 struct WindowFixture
 {
     ProgramFolder dir;
+    ProgramFolder player{QStringLiteral("glimbo"), false};
     ScriptedPrompter prompter;
     ScriptedDialogs dialogs;
     RecordingSound sound;
@@ -59,6 +60,7 @@ struct WindowFixture
     {
         WindowSeams seams;
         seams.programFolder = dir.path();
+        seams.playerFolder = player.path();
         seams.prompter = &prompter;
         seams.fileDialogs = &dialogs;
         seams.sound = &sound;

@@ -115,3 +115,31 @@ def start_level(session, main, levels_in_pack, entry):
     session.click(menu["x"] + 40,
                   round(menu["y"] + menu["h"] - 1 - (levels_in_pack - entry - 0.5) * row))
     session.wait_window_gone(menu, "the pop-up to close")
+
+
+def install_pack(session, main, list_file, screenshot=None):
+    """Holds Install Game Pack down, types the list file's path into the dialog and presses
+    Return, then closes the one message the installer ends with. screenshot: a label to keep
+    the screen under, with the message shown."""
+    session.step("holding Install Game Pack down")
+    session.press(*at(main, INSTALL), hold=0.15, drift=(3, 1))
+    dialog = session.wait_window("^Install Game Pack$", "the Install Game Pack dialog")
+    session.wait_focus(dialog, "the Install Game Pack dialog")
+    session.step("typing %s and pressing Return" % list_file)
+    session.type_text(list_file)
+    session.key("Return")
+    session.wait_window_gone(dialog, "the dialog to close on Return")
+    # A question to replace a file would come first, with a title of its own.
+    session.step("closing the message that the pack is installed")
+    told = session.wait_window("^(Install Game Pack|Confirm File Replace)$",
+                               "the message that the pack is installed")
+    if told["name"] != "Install Game Pack":
+        raise StepFailed("the installer asked: %s" % told["name"])
+    session.wait_focus(told, "the message")
+    if screenshot:
+        session.screenshot(screenshot)
+    session.key("Return")
+    session.wait_window_gone(told, "the message to close on Return")
+    others = session.windows("^(Install Game Pack|Confirm File Replace)$")
+    if others:
+        raise StepFailed("the installer told more: %s" % [w["name"] for w in others])

@@ -21,8 +21,8 @@ import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import StepFailed, play_main  # noqa: E402
-from glimboui import (DOOR, INSTALL, MAIN_TITLE, MENU_AT, NEW_GAME, PLAYER, at,  # noqa: E402
-                      close_splash, level_bytes, start_level, wait_player_at)
+from glimboui import (DOOR, MAIN_TITLE, MENU_AT, NEW_GAME, PLAYER, at,  # noqa: E402
+                      close_splash, install_pack, level_bytes, start_level, wait_player_at)
 
 PACK = "Travel"
 START = 40
@@ -99,23 +99,13 @@ def play(session, glimbo):
     if border_shown(session, main) > 0.05:
         raise StepFailed("the border shows the pack's colour before any level was loaded")
 
-    session.step("holding Install Game Pack down")
-    session.press(*at(main, INSTALL), hold=0.15, drift=(3, 1))
-    dialog = session.wait_window("^Install Game Pack", "the Install Game Pack dialog")
-    session.wait_focus(dialog, "the Install Game Pack dialog")
-    list_file = os.path.join(arrived, PACK + ".pak")
-    session.step("typing %s and pressing Return" % list_file)
-    session.type_text(list_file)
-    session.key("Return")
-    session.wait_window_gone(dialog, "the dialog to close on Return")
+    install_pack(session, main, os.path.join(arrived, PACK + ".pak"))
     installed = [os.path.join(folder, PACK + ".pak"),
                  os.path.join(folder, PACK, "Level1.lev"),
                  os.path.join(folder, PACK, PICTURE)]
-    session.wait_for(lambda: all(os.path.isfile(f) for f in installed), 5,
-                     "the list, the level and the picture in the program folder")
-    if session.windows("^Install Game Pack"):
-        raise StepFailed("the installer asked or told something: %s"
-                         % [w["name"] for w in session.windows("^Install Game Pack")])
+    missing = [f for f in installed if not os.path.isfile(f)]
+    if missing:
+        raise StepFailed("not installed in the program folder: %s" % missing)
 
     # The pack is listed from the next start on: the pop-up holds the Game Pack entry alone
     # until the game starts again.

@@ -179,19 +179,24 @@ void TestHostileDisk::installs_data()
 {
     QTest::addColumn<InstallSetup>("setup");
     QTest::addColumn<QStringList>("after");    // the program folder's contents
-    QTest::addColumn<QStringList>("messages"); // a word from each message told
+    // A word from each message told; an install that failed anywhere ends without the word
+    // that it is installed.
+    QTest::addColumn<QStringList>("messages");
 
     QStringList thousand{QStringLiteral("P.pak"), QStringLiteral("P/")};
     for (int k = 1; k <= 1000; ++k)
         thousand << QStringLiteral("P/Level%1.lev").arg(k);
     thousand.sort();
-    QTest::newRow("1,000 level files") << InstallSetup::ThousandLevels << thousand << QStringList{};
+    // What is not a level file is left behind without a word: the install is whole, and says
+    // so at its end.
+    const QStringList whole{"The game pack \"P\" is installed in"};
+    QTest::newRow("1,000 level files") << InstallSetup::ThousandLevels << thousand << whole;
     QTest::newRow("a .lev that is a folder")
         << InstallSetup::LevFolder
-        << QStringList{"P.pak", "P/", "P/Level1.lev", "P/Level3.lev"} << QStringList{};
+        << QStringList{"P.pak", "P/", "P/Level1.lev", "P/Level3.lev"} << whole;
     QTest::newRow("a .lev that is a FIFO")
         << InstallSetup::LevFifo
-        << QStringList{"P.pak", "P/", "P/Level1.lev", "P/Level3.lev"} << QStringList{};
+        << QStringList{"P.pak", "P/", "P/Level1.lev", "P/Level3.lev"} << whole;
     // The user says Yes to replacing it; a file without write permission is still kept, by
     // root too.
     QTest::newRow("over a read-only file")

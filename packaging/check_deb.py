@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""Builds the Debian package from the build the tests ran, and checks it.
+
+    check_deb.py build   --cpack CPACK --config CPackConfig.cmake --out FOLDER
+    check_deb.py lintian --out FOLDER --notes docs/packaging.md
+
+build: makes glimbo_VERSION_ARCH.deb in FOLDER with CPack and checks what a Debian user gets
+from it: the game in /usr/games, its data and the shipped pack in /usr/share/games/glimbo, the
+module, both manual pages, the desktop's files, copyright and changelog, no link in /usr/bin,
+and dependencies computed from the programs, with the fonts and without any tool the tests use.
+
+lintian: runs lintian on that package. An error fails; so does a warning that the notes do not
+list (each warning left there is listed with its reason).
+"""
+
+import argparse
+import glob
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+# What the package must hold, by path.
+EXPECTED = [
+    "usr/games/glimbo",
+    "usr/games/glimbo-check",
+    "usr/lib/games/glimbo/glimbo_sound.so",
+    "usr/share/games/glimbo/Glimbo Trail.pak",
+    "usr/share/games/glimbo/Glimbo Trail/Level1.lev",
+    "usr/share/games/glimbo/gamepack.txt",
+    "usr/share/man/man6/glimbo.6.gz",
+    "usr/share/man/man1/glimbo-check.1.gz",
+    "usr/share/applications/io.github.glimbo.Glimbo.desktop",
+    "usr/share/metainfo/io.github.glimbo.Glimbo.metainfo.xml",
+    "usr/share/icons/hicolor/scalable/apps/io.github.glimbo.Glimbo.svg",
+    "usr/share/icons/hicolor/48x48/apps/io.github.glimbo.Glimbo.png",
+    "usr/share/doc/glimbo/copyright",
+    "usr/share/doc/glimbo/changelog.gz",
+]
+# Libraries the game cannot start without: dpkg-shlibdeps must have found them.
+NEEDED = ["libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6svg6", "libqt6multimedia6",
+          "libc6", "fonts-liberation"]
+# What the tests need and a player does not.
+TEST_TOOLS = ["xvfb", "xdotool", "x11-utils", "openbox", "python3", "pulseaudio",
+              "pulseaudio-utils", "desktop-file-utils", "appstream", "clang", "lintian",
+              "libxcb1-dev", "qt6-base-dev"]
+
+
+def fail(text):
+    print("FAILED: " + text, file=sys.stderr)
+    return 1
+
+
+def run(args, **kw):
+    return subprocess.run(args, capture_output=True, text=True, timeout=300, **kw)
+
+
+def the_package(out):
+    found = glob.glob(os.path.join(out, "glimbo_*.deb"))
+    if len(found) != 1:
+        raise SystemExit(fail("%d packages in %s: %s" % (len(found), out, found)))
+    return found[0]
+
+
+def build(args):
+    shutil.rmtree(args.out, ignore_errors=True)
+    os.makedirs(args.out)
+    done = run([args.cpack, "--config", args.config, "-B", args.out])
+    if done.returncode != 0:
+        return fail("cpack exited with %d:\n%s%s" % (done.returncode, done.stdout, done.stderr))
+    deb = the_package(args.out)
+    arch = run(["dpkg", "--print-architecture"]).stdout.strip()
+    if not re.fullmatch(r"glimbo_\d+\.\d+\.\d+_%s\.deb" % re.escape(arch),
+                        os.path.basename(deb)):
+        return fail("the package is named %s, not glimbo_VERSION_%s.deb"
+                    % (os.path.basename(deb), arch))
+
+    listing = run(["dpkg-deb", "--contents", deb]).stdout
+    paths = set()
+    for line in listing.splitlines():
+        # "-rwxr-xr-x root/root  467456 2026-12-24 13:35 ./usr/games/glimbo", names with spaces
+        path = line.split(None, 5)[5]
+        paths.add(path.split(" -> ")[0].lstrip("./").rstrip("/"))
+        if not line.split()[1] == "root/root":
+            return fail("%s is not owned by root: %s" % (path, line))
+    problems = ["%s is missing" % p for p in EXPECTED if p not in paths]
+    problems += ["%s is in the package: the links in bin/ are for installs of one's own" % p
+                 for p in sorted(paths) if p.startswith("usr/bin/")]
+
+    control = {}
+    for field in ("Package", "Version", "Section", "Depends"):
+        control[field] = run(["dpkg-deb", "--field", deb, field]).stdout.strip()
+    depends = [d.strip().split()[0] for d in control["Depends"].split(",") if d.strip()]
+    if control["Package"] != "glimbo" or control["Section"] != "games":
+        problems.append("the package is %s in section %s" % (control["Package"],
+                                                             control["Section"]))
+    problems += ["it does not depend on %s" % d for d in NEEDED if d not in depends]
+    problems += ["it depends on %s, a tool of the tests" % d for d in depends if d in TEST_TOOLS]
+    if problems:
+        return fail("the package %s is wrong:\n  %s" % (deb, "\n  ".join(problems)))
+    print("%s: %d paths, Depends: %s" % (deb, len(paths), control["Depends"]))
+    return 0
+
+
+def lintian(args):
+    deb = the_package(args.out)
+    done = run(["lintian", "--allow-root", "--fail-on", "none", deb])
+    print(done.stdout, end="")
+    if done.returncode != 0:
+        return fail("lintian did not run (%d): %s" % (done.returncode, done.stderr))
+    tags = re.findall(r"^([EW]): glimbo[^:]*: (\S+)", done.stdout, re.M)
+    errors = sorted({tag for kind, tag in tags if kind == "E"})
+    with open(args.notes) as f:
+        notes = f.read()
+    unlisted = sorted({tag for kind, tag in tags if kind == "W" and "`%s`" % tag not in notes})
+    if errors:
+        return fail("lintian reports errors: %s" % ", ".join(errors))
+    if unlisted:
+        return fail("lintian warns of %s, which %s does not list with its reason"
+                    % (", ".join(unlisted), args.notes))
+    print("lintian: no error; %d warnings, each listed in %s"
+          % (sum(1 for kind, _tag in tags if kind == "W"), args.notes))
+    return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("mode", choices=("build", "lintian"))
+    parser.add_argument("--cpack")
+    parser.add_argument("--config")
+    parser.add_argument("--out", required=True, help="where the package is made")
+    parser.add_argument("--notes", help="the page that lists lintian's warnings")
+    args = parser.parse_args()
+    return build(args) if args.mode == "build" else lintian(args)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
