@@ -12,8 +12,6 @@ namespace glimbo {
 
 namespace {
 
-const QString Title = QStringLiteral("Install Game Pack");
-
 // Enough of the left-out files to see what they are; a message box is no file list.
 constexpr int IgnoredShown = 20;
 
@@ -38,7 +36,8 @@ ArchivedPack::ArchivedPack(FileChoosers &choosers, const QString &destination,
 {
     const QString archivePath = m_chosenDir + m_chosenFile;
     auto refuse = [&](const QString &why) {
-        prompter.message(Title, QStringLiteral("%1 can't be installed: %2.\nNothing was installed.")
+        prompter.message(QStringLiteral("Install Game Pack"),
+                         QStringLiteral("%1 can't be installed: %2.\nNothing was installed.")
                                     .arg(m_chosenFile, why));
     };
     QFile archive(archivePath);
@@ -64,10 +63,9 @@ ArchivedPack::ArchivedPack(FileChoosers &choosers, const QString &destination,
             std::min<qsizetype>(unpacked.ignored.size(), IgnoredShown));
         if (unpacked.ignored.size() > shown.size())
             shown << QStringLiteral("and %1 more").arg(unpacked.ignored.size() - shown.size());
-        prompter.message(Title, QStringLiteral("%1 holds files that are not the pack's list "
-                                               "file, levels or pictures; they are not "
-                                               "installed:\n%2")
-                                    .arg(m_chosenFile, shown.join(QLatin1Char('\n'))));
+        m_leftOut = QStringLiteral("%1 holds files that are not the pack's list file, levels or "
+                                   "pictures; they are not installed:\n%2")
+                        .arg(m_chosenFile, shown.join(QLatin1Char('\n')));
     }
     m_choosers.chosenDir = m_folder->path() + QLatin1Char('/');
     m_choosers.chosenFile = unpacked.listFile;

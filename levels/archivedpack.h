@@ -27,12 +27,16 @@ public:
 
     // False when the archive was refused; the player was told why, and nothing was written.
     bool ready() const { return m_ready; }
+    // The files of the archive that are no part of the pack, for the install's message; empty
+    // when there are none.
+    const QString &leftOut() const { return m_leftOut; }
 
 private:
     FileChoosers &m_choosers;
     QString m_chosenDir;
     QString m_chosenFile;
     std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_leftOut;
     bool m_ready = false;
 };
 

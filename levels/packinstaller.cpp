@@ -177,10 +177,12 @@ void PackInstaller::install()
     if (IsPackArchive(m_choosers.chosenFile)
         && !archive.emplace(m_choosers, destination, m_prompter).ready())
         return;
-    installPack(m_choosers.chosenDir + m_choosers.chosenFile, destination);
+    installPack(m_choosers.chosenDir + m_choosers.chosenFile, destination,
+                archive ? archive->leftOut() : QString());
 }
 
-bool PackInstaller::installPack(const QString &listFile, const QString &destination)
+bool PackInstaller::installPack(const QString &listFile, const QString &destination,
+                                const QString &note)
 {
     const QFileInfo chosen(listFile);
     const QString listName = chosen.fileName();
@@ -239,6 +241,8 @@ bool PackInstaller::installPack(const QString &listFile, const QString &destinat
     if (!copy.kept.isEmpty())
         text += QStringLiteral("\nKept as they were, as you chose: %1.")
                     .arg(copy.kept.join(QStringLiteral(", ")));
+    if (!note.isEmpty())
+        text += QLatin1Char('\n') + note;
     text += QStringLiteral("\nThe New Game menu lists it from the next start of the game.");
     m_prompter.message(title(), text);
     return true;

@@ -33,7 +33,9 @@ public:
     // install, Cancel ends it. A failed copy is told and the others still run. An install that
     // put every file in place ends with one message: where the pack went, its name and levels,
     // and that the New Game menu lists it from the next start. True for such an install.
-    bool installPack(const QString &listFile, const QString &destination);
+    // note: a paragraph of its own for that message (the files an archive left out).
+    bool installPack(const QString &listFile, const QString &destination,
+                     const QString &note = QString());
 
 private:
     struct Copy;

@@ -371,7 +371,7 @@ void TestPackArchive::archiveInstallsAsItsFolderDoes()
     GameFixture byFolder;
     byFolder.dialogs.choose({download.saveAsFolder(entries)});
     byFolder.installer.install();
-    QCOMPARE(byFolder.prompter.messages, QStringList());
+    QCOMPARE(byFolder.prompter.messages.size(), 1); // it is installed, and nothing else
 
     const QString name = QStringLiteral("Forest") + suffixOf(kind);
     const QString path = download.save(name, makeArchive(kind, entries));
@@ -387,12 +387,20 @@ void TestPackArchive::archiveInstallsAsItsFolderDoes()
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"program"});
     // The left-out files by their paths in the archive, which drop a "./".
+    // They are named in the one message that says the pack is installed, which says no more
+    // than the folder's install says besides.
     const QString in = QString::fromUtf8(prefix == "./" ? QByteArray() : prefix);
-    QCOMPARE(f.prompter.messages,
-             QStringList{name + QStringLiteral(" holds files that are not the pack's list file, "
-                                               "levels or pictures; they are not installed:\n")
-                         + in + QStringLiteral("README.txt\n") + in
-                         + QStringLiteral("extra/Level9.lev")});
+    const QString leftOut = name
+        + QStringLiteral(" holds files that are not the pack's list file, levels or pictures; "
+                         "they are not installed:\n")
+        + in + QStringLiteral("README.txt\n") + in + QStringLiteral("extra/Level9.lev\n");
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QString message = f.prompter.messages.first();
+    QVERIFY2(message.contains(leftOut), qPrintable(message));
+    message.remove(leftOut);
+    message.replace(QDir::toNativeSeparators(f.dir.path()),
+                    QDir::toNativeSeparators(byFolder.dir.path()));
+    QCOMPARE(message, byFolder.prompter.messages.first());
     QCOMPARE(f.choosers.chosenDir + f.choosers.chosenFile, path);
     QVERIFY(f.timer1.isActive());
 }
@@ -420,7 +428,8 @@ void TestPackArchive::archiveOverAnInstalledPackAsksAsItsFolderDoes()
         installed << listing(f.dir.path());
     }
     QCOMPARE(asked[1], asked[0]);
-    QCOMPARE(asked[1], (QStringList{"Level1.lev", "Level2.lev", "bricks.png", "Forest.pak"}));
+    // Cancel at the picture ends the install, before the list file's question.
+    QCOMPARE(asked[1], (QStringList{"Level1.lev", "Level2.lev", "bricks.png"}));
     QCOMPARE(installed[1], installed[0]);
 }
 
@@ -476,11 +485,18 @@ void TestPackArchive::manyLeftOutFilesAreCounted()
                                     makeArchive(ArchiveKind::Zip, entries))});
     f.installer.install();
     QCOMPARE(f.prompter.messages.size(), 1);
-    const QStringList lines = f.prompter.messages.first().split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 1 + 20 + 1);
+    // The left-out files' paragraph of the install's message: its heading, 20 names and the
+    // count of the rest.
+    QStringList lines = f.prompter.messages.first().split(QLatin1Char('\n'));
+    const auto heading = std::find_if(lines.cbegin(), lines.cend(), [](const QString &line) {
+        return line.startsWith(QStringLiteral("Forest.zip holds files "));
+    });
+    QVERIFY(heading != lines.cbegin() && heading != lines.cend());
+    lines = lines.mid(heading - lines.cbegin(), 1 + 20 + 1 + 1);
     QCOMPARE(lines[1], QStringLiteral("notes/01.txt"));
     QCOMPARE(lines[20], QStringLiteral("notes/20.txt"));
-    QCOMPARE(lines.last(), QStringLiteral("and 5 more"));
+    QCOMPARE(lines[21], QStringLiteral("and 5 more"));
+    QCOMPARE(lines[22], QStringLiteral("The New Game menu lists it from the next start of the game."));
     QCOMPARE(f.dir.read(QStringLiteral("Forest.pak")), forest().first().data);
 }
 

@@ -101,7 +101,7 @@ def play(session, glimbo):
     session.key("Return")
     session.wait_window_gone(dialog, "the dialog to close on Return")
 
-    session.step("reading that the README is left out, and pressing Return")
+    session.step("reading that the pack is installed and its README left out, and pressing Return")
     told = session.wait_window("^Install Game Pack", "the message about the README")
     session.wait_focus(told, "the message about the README")
     session.key("Return")
