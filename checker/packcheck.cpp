@@ -3,6 +3,7 @@
 
 #include "checkline.h"
 #include "packnames.h"
+#include "solver.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -23,7 +24,7 @@ constexpr int NamesRead = 1000;
 
 } // namespace
 
-Report CheckPack(const QString &listPath)
+Report CheckPack(const QString &listPath, std::optional<qint64> solve)
 {
     Report report;
     const QFileInfo info(listPath);
@@ -58,7 +59,7 @@ Report CheckPack(const QString &listPath)
             k <= names.size() ? std::optional<QString>(names[k - 1]) : std::nullopt;
         const QString levelLabel = QStringLiteral("Level%1.lev").arg(k)
             + (name ? QStringLiteral(" ") + quoted(*name) : QString());
-        const Report level = CheckLevel(levelPath(k), levelLabel, name, k);
+        const Report level = CheckLevel(levelPath(k), levelLabel, name, k, solve);
         report.lines << level.lines;
         report.verdict = std::max(report.verdict, level.verdict);
         ++levels;
@@ -110,6 +111,18 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
                                                 "beside it or in the folder named after it, "
                                                 "or a level file (.lev)."),
                                  QStringLiteral("FILE..."));
+    const QCommandLineOption solveOption(
+        QStringLiteral("solve"),
+        QStringLiteral("Play each level by the game's rules to prove it can be won, and show "
+                       "the shortest way."));
+    const QCommandLineOption limitOption(
+        QStringLiteral("limit"),
+        QStringLiteral("With --solve: the most positions the search keeps for a level before "
+                       "it gives up (default %1).")
+            .arg(DefaultStateLimit),
+        QStringLiteral("STATES"));
+    parser.addOption(solveOption);
+    parser.addOption(limitOption);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QString me = QStringLiteral("glimbo-check");
@@ -132,6 +145,18 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         out.flush();
         return 0;
     }
+    std::optional<qint64> solve;
+    if (parser.isSet(solveOption))
+        solve = DefaultStateLimit;
+    if (parser.isSet(limitOption)) {
+        if (!solve)
+            return usage(QStringLiteral("--limit goes with --solve"));
+        bool number = false;
+        solve = parser.value(limitOption).toLongLong(&number);
+        if (!number || *solve < 1 || *solve > MostStateLimit)
+            return usage(QStringLiteral("--limit takes a number of states from 1 to %1")
+                             .arg(MostStateLimit));
+    }
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())
         return usage(QStringLiteral("name a pack's list file (.pak) or a level file (.lev)"));
@@ -146,8 +171,8 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     Verdict worst = Verdict::Ok;
     for (const QString &file : files) {
         const Report report = file.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive)
-            ? CheckPack(file)
-            : CheckLevel(file, file, std::nullopt);
+            ? CheckPack(file, solve)
+            : CheckLevel(file, file, std::nullopt, 0, solve);
         for (const QString &line : report.lines)
             out << line << "\n";
         worst = std::max(worst, report.verdict);
