@@ -104,8 +104,9 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     parser.setApplicationDescription(QStringLiteral(
         "Checks the game packs and level files of Glimbo like Game before they are shared:\n"
         "whether each level loads, has one player and a door the player can reach, and\n"
-        "finds its border picture. One line per level; exit status 0 when nothing failed,\n"
-        "1 when something did, 2 for wrong use."));
+        "finds its border picture; with --solve, whether it can be won and how. One line\n"
+        "per level; exit status 0 when nothing failed, 1 when something did, 2 for wrong\n"
+        "use."));
     parser.addPositionalArgument(QStringLiteral("files"),
                                  QStringLiteral("A pack's list file (.pak), with its levels "
                                                 "beside it or in the folder named after it, "

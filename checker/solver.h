@@ -10,8 +10,8 @@
 
 namespace glimbo::check {
 
-// Enough for every level of the shipped pack many times over (the hardest keeps some 56,000),
-// and a bound on what a hostile level can make the search take: about 60 MB and a few seconds
+// Enough for every level of the shipped pack many times over (none keeps more than 67,000),
+// and a bound on what a hostile level can make the search take: about 80 MB and two seconds
 // (Solution::bytes says what it took).
 inline constexpr qint64 DefaultStateLimit = 1'000'000;
 // The most --limit takes: the search numbers its states in 29 bits.
