@@ -1,5 +1,7 @@
 #include "headlessplay.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace glimbo::check {
@@ -53,6 +55,9 @@ HeadlessPlay::HeadlessPlay(bool keepPlayingDead)
       m_moves(m_board, m_counters, m_state, m_sounds, m_flights, [this] { m_door = true; }),
       m_level(m_board)
 {
+    // Without an event dispatcher a timer never starts, and no bullet or grenade would fly.
+    if (!QCoreApplication::instance())
+        qFatal("playing a level by program needs a QCoreApplication");
     m_sounds.setSlots();
     for (int n = 1; n <= Board::Cells; ++n)
         m_shown.cells[n - 1] = m_board.CellImage(n);

@@ -35,8 +35,6 @@ struct PlayPosition
     int shotDir = -1;
     bool pistol = false;
     qint32 health = 0, ammo = 0, lives = 0, grenades = 0, magic = 0;
-
-    bool operator==(const PlayPosition &) const = default;
 };
 
 // Calls f(i) for each i where the cells differ, in order. Most positions differ in a few

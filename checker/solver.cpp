@@ -220,9 +220,10 @@ struct Search
 };
 
 // Fewest actions first. With one player the keys' cell moves a cell an action at most, so the
-// distance to the nearest door is a bound that never overestimates, and the first step into
-// a door found is on a shortest route (A*). With several, the bullet that hits one hands the
-// keys to another anywhere on the board, and every state counts as near (breadth first).
+// distance to the nearest door is a bound that never overestimates, and the states are taken
+// up by the actions they have taken plus that bound (A*): the first step into a door found is
+// on a shortest route. With several, the bullet that hits one hands the keys to another
+// anywhere on the board, and every state counts as near (breadth first).
 Search search(const LevelRead &level, bool playOnDead, qint64 limit)
 {
     Search result;
@@ -242,6 +243,9 @@ Search search(const LevelRead &level, bool playOnDead, qint64 limit)
         if (kind == TileKind::Door)
             doors.push_back(n);
     }
+    // A door is there for good: no bullet, grenade or step takes one away, nor makes one.
+    if (doors.empty())
+        return result;
     std::array<quint32, Board::Cells + 1> toDoor{};
     if (players <= 1) {
         for (int n = 1; n <= Board::Cells; ++n) {
@@ -252,9 +256,6 @@ Search search(const LevelRead &level, bool playOnDead, qint64 limit)
             toDoor[n] = quint32(nearest);
         }
     }
-    // A door is there for good: no bullet, grenade or step takes one away, nor makes one.
-    if (doors.empty())
-        return result;
     const auto bound = [&toDoor](const PlayPosition &p) {
         return Board::onBoard(p.focus) ? toDoor[p.focus] : 0;
     };
