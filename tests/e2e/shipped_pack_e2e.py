@@ -26,8 +26,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import StepFailed, run  # noqa: E402
-from glimboui import (CELLS, COLUMNS, MESSAGE_SIZE, close_splash, player_cell_of,  # noqa: E402
-                      start_level, wait_player_at)
+from glimboui import (CELLS, COLUMNS, MESSAGE_SIZE, cell_centre, close_splash,  # noqa: E402
+                      player_cell_of, start_level, wait_player_at)
 
 PACK = "Glimbo Trail"
 
@@ -93,13 +93,9 @@ def walk_keys(session, main, start, keys, number):
 def board_look(session, main):
     """What every board cell shows, as a few sampled pixels each."""
     screen = session.screen()
-    look = []
-    for n in range(1, CELLS + 1):
-        c, r = (n - 1) % COLUMNS, (n - 1) // COLUMNS
-        x, y = main["x"] + 16 + 32 * c + 3, main["y"] + 40 + 32 * r + 3
-        look.append(tuple(screen.pixel(x + dx, y + dy)
-                          for dy in range(0, 27, 5) for dx in range(0, 27, 5)))
-    return look
+    inside = range(-13, 14, 5)  # clear of the grid lines
+    return [tuple(screen.pixel(x + dx, y + dy) for dy in inside for dx in inside)
+            for x, y in (cell_centre(main, n) for n in range(1, CELLS + 1))]
 
 
 def wait_board_changed(session, main, before, why, timeout=10):
