@@ -10,7 +10,7 @@
 
 namespace glimbo::check {
 
-Report CheckPackArchive(const QString &archivePath)
+Report CheckPackArchive(const QString &archivePath, std::optional<qint64> solve)
 {
     Report report;
     const QString label = QFileInfo(archivePath).fileName();
@@ -35,7 +35,7 @@ Report CheckPackArchive(const QString &archivePath)
     if (!pack.ok)
         return fail(pack.refusal);
 
-    report = CheckPack(unpacked.path() + QLatin1Char('/') + pack.listFile);
+    report = CheckPack(unpacked.path() + QLatin1Char('/') + pack.listFile, solve);
     // The lines speak of the archive and the folder inside it, not of where it was unpacked.
     QString inside = QDir::toNativeSeparators(archivePath);
     if (!pack.packFolder.isEmpty())

@@ -5,6 +5,7 @@
 #include "checkline.h"
 #include "levelfile.h"
 #include "packnames.h"
+#include "solver.h"
 
 #include <QDir>
 #include <QFile>
@@ -211,7 +212,7 @@ DoorWay FindDoorWay(const std::array<TileCode, Board::Cells> &tiles, int start)
 }
 
 Report CheckLevel(const QString &path, const QString &label, const std::optional<QString> &name,
-                  int level)
+                  int level, std::optional<qint64> solve)
 {
     Line line;
     const QFileInfo info(path);
@@ -278,6 +279,11 @@ Report CheckLevel(const QString &path, const QString &label, const std::optional
         line.add(Verdict::Warning,
                  QStringLiteral("the New Game menu shows the name as %1")
                      .arg(quoted(MenuName(*name))));
+    // Only a level that loads is played.
+    if (solve && start > 0 && read.borderLine) {
+        for (const auto &[verdict, text] : SolutionParts(Solve(read, *solve)))
+            line.add(verdict, text);
+    }
     return {{line.text(label)}, line.verdict()};
 }
 

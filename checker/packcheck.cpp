@@ -4,6 +4,7 @@
 #include "checkline.h"
 #include "packarchive.h"
 #include "packnames.h"
+#include "solver.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ constexpr int NamesRead = 1000;
 
 } // namespace
 
-Report CheckPack(const QString &listPath)
+Report CheckPack(const QString &listPath, std::optional<qint64> solve)
 {
     Report report;
     const QFileInfo info(listPath);
@@ -59,7 +60,7 @@ Report CheckPack(const QString &listPath)
             k <= names.size() ? std::optional<QString>(names[k - 1]) : std::nullopt;
         const QString levelLabel = QStringLiteral("Level%1.lev").arg(k)
             + (name ? QStringLiteral(" ") + quoted(*name) : QString());
-        const Report level = CheckLevel(levelPath(k), levelLabel, name, k);
+        const Report level = CheckLevel(levelPath(k), levelLabel, name, k, solve);
         report.lines << level.lines;
         report.verdict = std::max(report.verdict, level.verdict);
         ++levels;
@@ -104,14 +105,27 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     parser.setApplicationDescription(QStringLiteral(
         "Checks the game packs and level files of Glimbo like Game before they are shared:\n"
         "whether each level loads, has one player and a door the player can reach, and\n"
-        "finds its border picture. One line per level; exit status 0 when nothing failed,\n"
-        "1 when something did, 2 for wrong use."));
+        "finds its border picture; with --solve, whether it can be won and how. One line\n"
+        "per level; exit status 0 when nothing failed, 1 when something did, 2 for wrong\n"
+        "use."));
     parser.addPositionalArgument(QStringLiteral("files"),
                                  QStringLiteral("A pack's list file (.pak), with its levels "
                                                 "beside it or in the folder named after it, "
                                                 "a pack archive (.zip, .tar, .tar.gz, .tgz, "
                                                 ".tar.xz, .tar.bz2), or a level file (.lev)."),
                                  QStringLiteral("FILE..."));
+    const QCommandLineOption solveOption(
+        QStringLiteral("solve"),
+        QStringLiteral("Play each level by the game's rules to prove it can be won, and show "
+                       "the shortest way."));
+    const QCommandLineOption limitOption(
+        QStringLiteral("limit"),
+        QStringLiteral("With --solve: the most positions the search keeps for a level before "
+                       "it gives up (default %1).")
+            .arg(DefaultStateLimit),
+        QStringLiteral("STATES"));
+    parser.addOption(solveOption);
+    parser.addOption(limitOption);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QString me = QStringLiteral("glimbo-check");
@@ -134,6 +148,18 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         out.flush();
         return 0;
     }
+    std::optional<qint64> solve;
+    if (parser.isSet(solveOption))
+        solve = DefaultStateLimit;
+    if (parser.isSet(limitOption)) {
+        if (!solve)
+            return usage(QStringLiteral("--limit goes with --solve"));
+        bool number = false;
+        solve = parser.value(limitOption).toLongLong(&number);
+        if (!number || *solve < 1 || *solve > MostStateLimit)
+            return usage(QStringLiteral("--limit takes a number of states from 1 to %1")
+                             .arg(MostStateLimit));
+    }
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())
         return usage(QStringLiteral("name a pack's list file (.pak) or a level file (.lev)"));
@@ -148,10 +174,10 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 
     Verdict worst = Verdict::Ok;
     for (const QString &file : files) {
-        const Report report = IsPackArchive(file) ? CheckPackArchive(file)
+        const Report report = IsPackArchive(file) ? CheckPackArchive(file, solve)
             : file.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive)
-            ? CheckPack(file)
-            : CheckLevel(file, file, std::nullopt);
+            ? CheckPack(file, solve)
+            : CheckLevel(file, file, std::nullopt, 0, solve);
         for (const QString &line : report.lines)
             out << line << "\n";
         worst = std::max(worst, report.verdict);

@@ -41,17 +41,18 @@ struct DoorWay
 DoorWay FindDoorWay(const std::array<TileCode, Board::Cells> &tiles, int start);
 
 // One level file, as the game reads it. name: its name in the pack's list, none for a level
-// checked by itself; level: its number in the pack, 0 for a level by itself. One line.
+// checked by itself; level: its number in the pack, 0 for a level by itself; solve: the limit
+// on the states of --solve's search, none to leave the level unsolved. One line.
 Report CheckLevel(const QString &path, const QString &label, const std::optional<QString> &name,
-                  int level = 0);
+                  int level = 0, std::optional<qint64> solve = std::nullopt);
 
 // A pack's list file with its levels: beside it as the pack is shared, or in the folder named
 // after it as the pack is installed. One line per level, and what concerns the whole pack.
-Report CheckPack(const QString &listPath);
+Report CheckPack(const QString &listPath, std::optional<qint64> solve = std::nullopt);
 
 // A pack shared as one archive (.zip, .tar and the compressed tars): refused as the installer
 // refuses it, or else the lines of CheckPack for the pack folder it holds.
-Report CheckPackArchive(const QString &archivePath);
+Report CheckPackArchive(const QString &archivePath, std::optional<qint64> solve = std::nullopt);
 
 // The program: its arguments (the first its name), its output streams; the exit status.
 int Run(const QStringList &arguments, QTextStream &out, QTextStream &err);

@@ -104,7 +104,12 @@ QByteArray drawnLevel(const QStringList &rows, QChar fill, const QByteArray &bor
             switch ((c < row.size() ? row[c] : fill).toLatin1()) {
             case 'P': codes << 1; break;
             case '#': codes << 3; break;
+            case 'a': codes << 4; break;
+            case 'p': codes << 5; break;
+            case 'm': codes << 7; break;
             case 'g': codes << 8; break;
+            case 'h': codes << 10; break;
+            case 'l': codes << 11; break;
             case 'D': codes << 12; break;
             case 't': codes << 13; break;
             case '_': codes << 0; break; // no tile code at all

@@ -37,7 +37,8 @@ QByteArray levelBytes(const QList<int> &codes288, const QByteArray &border = {})
 // A level whose player stands in cell `player`, a door at cell `door`, empty elsewhere.
 QByteArray simpleLevel(int player, int door, const QByteArray &border = {});
 // A level drawn from the top-left cell on, a string a row:
-//   P player  . empty  # wall  g grenade  D door  t trap  _ a line that holds no code
+//   P player  . empty  # wall  a ammo  p pistol  m magic  g grenade  h health  l life
+//   D door  t trap  _ a line that holds no code
 // The rest of each row and the rows below are `fill`.
 QByteArray drawnLevel(const QStringList &rows, QChar fill = QLatin1Char('.'),
                       const QByteArray &border = {});

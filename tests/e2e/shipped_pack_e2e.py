@@ -1,40 +1,61 @@
 #!/usr/bin/env python3
 """Plays the pack that ships with the game from its first level to "You won!!!", in the real
-window, with the arrow keys only, as a player who never fires a shot would.
+window, as a player would.
 
-Each level is walked the way the pack's own check walks it (tools/levels/make-pack.py): the
-walk to a door that steps on the fewest traps. The test reads the levels from the program
+With --levels, each level is walked with the arrow keys only, as a player who never fires a
+shot would: the walk to a door that steps on the fewest traps, as the pack's own check walks
+it (tools/levels/make-pack.py).
+
+With --routes, each level is played the shortest way the game's solver found for it
+(glimbo-check --solve, recorded in tools/levels/routes.txt), shots and throws included. Every
+step must move the figure into the next cell, and every shot and throw must change the board,
+so the solver's idea of the rules is the game's. The test reads the levels from the program
 folder the build made, so it plays exactly what a player gets.
 
-With --weapons it plays every level that lays out a weapon the way the pack's check says the
-weapon pays off, shots and throws included, and after each shot or throw looks for the cells
-the check expects it to clear: so the check's idea of bullets and grenades is the game's.
-
-    shipped_pack_e2e.py --glimbo BUILT_EXECUTABLE --levels tools/levels/make-pack.py
-                        [--weapons] --artifacts FOLDER_FOR_SCREENSHOTS
+    shipped_pack_e2e.py --glimbo BUILT_EXECUTABLE
+                        (--levels tools/levels/make-pack.py | --routes tools/levels/routes.txt)
+                        --artifacts FOLDER_FOR_SCREENSHOTS
 """
 
 import argparse
 import os
+import re
 import runpy
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import StepFailed, run  # noqa: E402
-from glimboui import (CELLS, COLUMNS, MESSAGE_SIZE, close_splash, player_cell_of,  # noqa: E402
-                      start_level, wait_player_at)
+from glimboui import (CELLS, COLUMNS, MESSAGE_SIZE, cell_centre, close_splash,  # noqa: E402
+                      player_cell_of, start_level, wait_player_at)
 
 PACK = "Glimbo Trail"
 
 
 ARROWS = ("Left", "Right", "Up", "Down")
-# The keys of the check's ways, as xdotool names them.
-KEY_NAMES = {"Ctrl": "Control_L", "Shift": "Shift_L"}
+# The actions of a route as xdotool names their keys, and where a step takes the figure.
+ROUTE_KEYS = {"L": "Left", "R": "Right", "U": "Up", "D": "Down", "Ctrl": "Control_L",
+              "Shift": "Shift_L"}
+STEPS = {"L": -1, "R": 1, "U": -COLUMNS, "D": COLUMNS}
+# A hit holds the game for 100 ms with the blast on show; longer than that without a change,
+# and the shot or throw is over.
+SETTLED = 0.4
 
 
 def load_pack_check(path):
     """The pack check's own functions, taken from the script that builds the pack."""
     return runpy.run_path(path)
+
+
+def read_routes(path):
+    """The solver's route through each level, by level number, as lists of actions."""
+    routes = {}
+    with open(path, encoding="ascii") as f:
+        for line in f:
+            found = re.match(r"Level(\d+): (.+)$", line.strip())
+            if found:
+                routes[int(found.group(1))] = found.group(2).split()
+    return routes
 
 
 def read_pack(folder):
@@ -52,61 +73,73 @@ def key_for(step):
     return {1: "Right", -1: "Left", COLUMNS: "Down", -COLUMNS: "Up"}[step]
 
 
-def keys_of_level(check, codes, start, weapons):
-    """The keys to the door: the check's kindest walk, or with weapons the way it says they
-    pay off on."""
+def keys_of_walk(check, codes, start):
+    """The arrow keys of the check's kindest walk to the door."""
     walk = check["cheapest_walk"](codes, start)
-    if weapons and check["holds_weapon"](codes):
-        traps = sum(codes[cell] == check["TRAP"] for cell in walk)
-        return check["weapon_route"](codes, start, traps)[1]
     return [key_for(here - before) for before, here in zip(walk, walk[1:])]
 
 
-def _is_white(rgb):
-    return min(rgb) >= 235
-
-
-def wait_cells_empty(session, main, cells, why, timeout=5):
-    """Waits until every one of the board cells (1-based) shows nothing but its white ground."""
-    def empty():
-        screen = session.screen()
-        for n in cells:
-            c, r = (n - 1) % COLUMNS, (n - 1) // COLUMNS
-            x, y = main["x"] + 16 + 32 * c + 3, main["y"] + 40 + 32 * r + 3
-            if screen.count(x, y, 27, 27, lambda rgb: not _is_white(rgb)):
-                return False
-        return True
-    session.wait_for(empty, timeout, "cells %s to be cleared (%s)" % (cells, why), interval=0.1)
-
-
-def play_keys(session, main, check, codes, start, keys, number):
-    """Presses the keys of a level, following each on the board: a step must move the figure,
-    a shot or throw must clear the cells the check expects it to."""
-    state = check["start_state"](codes, start - 1)
+def walk_keys(session, main, start, keys, number):
+    """Presses the arrow keys of a walk, following the figure from cell to cell."""
+    cell = start
     for i, key in enumerate(keys):
-        done = check["press"](state, key)
-        if done is None:
-            raise StepFailed("key %d of level %d, %s, does nothing to the check" % (i, number, key))
-        after = done[0]
-        session.key(KEY_NAMES.get(key, key), pause=0.05)
-        if after is None:  # the door
+        session.key(key, pause=0.05)
+        if i == len(keys) - 1:  # into the door
             return
-        if key in ARROWS:
-            wait_player_at(session, main, after[0] + 1, "a step of level %d" % number)
+        cell += {"Left": -1, "Right": 1, "Up": -COLUMNS, "Down": COLUMNS}[key]
+        wait_player_at(session, main, cell, "a step of level %d" % number)
+
+
+def board_look(session, main):
+    """What every board cell shows, as a few sampled pixels each."""
+    screen = session.screen()
+    inside = range(-13, 14, 5)  # clear of the grid lines
+    return [tuple(screen.pixel(x + dx, y + dy) for dy in inside for dx in inside)
+            for x, y in (cell_centre(main, n) for n in range(1, CELLS + 1))]
+
+
+def wait_board_changed(session, main, before, why, timeout=10):
+    """Waits until the board shows something else than before, and then holds still."""
+    seen = {"look": before, "since": time.monotonic()}
+
+    def settled():
+        now = board_look(session, main)
+        if now != seen["look"]:
+            seen["look"], seen["since"] = now, time.monotonic()
+            return False
+        return now != before and time.monotonic() - seen["since"] >= SETTLED
+    session.wait_for(settled, timeout, "the board to change and settle (%s)" % why,
+                     interval=0.05)
+
+
+def play_route(session, main, start, route, number):
+    """Plays a route: each step must take the figure one cell on, each shot or throw must
+    change the board, and the last action steps into the door."""
+    cell = start
+    for i, action in enumerate(route):
+        why = "%s, action %d of %d of level %d" % (action, i + 1, len(route), number)
+        if action in STEPS:
+            session.key(ROUTE_KEYS[action], pause=0.05)
+            if i == len(route) - 1:
+                return
+            cell += STEPS[action]
+            wait_player_at(session, main, cell, why)
         else:
-            cleared = [cell + 1 for cell, (old, new) in enumerate(zip(state[2], after[2]))
-                       if old != new]
-            wait_cells_empty(session, main, cleared, "%s in level %d" % (key, number))
-        state = after
-    raise StepFailed("the keys of level %d end before its door" % number)
+            before = board_look(session, main)
+            session.key(ROUTE_KEYS[action], pause=0.05)
+            wait_board_changed(session, main, before, why)
+    raise StepFailed("the route of level %d does not end with a step into its door" % number)
 
 
-def play(session, glimbo, check, weapons):
+def play(session, glimbo, check, routes):
     glimbo = os.path.abspath(glimbo)
     folder = os.path.dirname(glimbo)
     names, levels = read_pack(folder)
     if len(levels) < 8:
         raise StepFailed("the shipped pack has %d levels" % len(levels))
+    if routes is not None and sorted(routes) != list(range(1, len(levels) + 1)):
+        raise StepFailed("the routes are for levels %s, the pack has %d"
+                         % (sorted(routes), len(levels)))
 
     session.step("starting Xvfb")
     session.start_x()
@@ -116,18 +149,24 @@ def play(session, glimbo, check, weapons):
     start_level(session, main, len(levels), 0)
 
     for number, level in enumerate(levels, start=1):
-        # The check's cells count from 0, the board's from 1.
-        codes = [int(code) for code in level.split(b"\r\n")[:CELLS]]
         start = player_cell_of(level)
-        keys = keys_of_level(check, codes, start - 1, weapons)
         name = names[number - 1].decode("latin-1")
         wait_player_at(session, main, start, "level %d, %s, loaded" % (number, name))
-        fired = [key for key in keys if key not in ARROWS]
-        session.step("playing level %d, %s: %d keys to the door%s"
-                     % (number, name, len(keys),
-                        ", %s among them" % " ".join(fired) if fired else ""))
         session.wait_focus(main, "the main window")
-        play_keys(session, main, check, codes, start, keys, number)
+        if routes is None:
+            # The check's cells count from 0, the board's from 1.
+            codes = [int(code) for code in level.split(b"\r\n")[:CELLS]]
+            keys = keys_of_walk(check, codes, start - 1)
+            session.step("walking level %d, %s: %d steps to the door"
+                         % (number, name, len(keys)))
+            walk_keys(session, main, start, keys, number)
+        else:
+            route = routes[number]
+            fired = [action for action in route if action not in STEPS]
+            session.step("playing level %d, %s: %d actions to the door%s"
+                         % (number, name, len(route),
+                            ", %s among them" % " ".join(fired) if fired else ""))
+            play_route(session, main, start, route, number)
         if number < len(levels) and session.windows("^You won!!!"):
             raise StepFailed("the game said it was won at the door of level %d of %d"
                              % (number, len(levels)))
@@ -143,14 +182,15 @@ def play(session, glimbo, check, weapons):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--glimbo", required=True, help="the built game executable")
-    parser.add_argument("--levels", required=True, help="tools/levels/make-pack.py")
-    parser.add_argument("--weapons", action="store_true",
-                        help="fire and throw where the pack's check says the weapons pay off")
+    ways = parser.add_mutually_exclusive_group(required=True)
+    ways.add_argument("--levels", help="tools/levels/make-pack.py, to walk its kindest walks")
+    ways.add_argument("--routes", help="tools/levels/routes.txt, to play the solver's routes")
     parser.add_argument("--artifacts", default=".", help="where a failure's screenshot goes")
     args = parser.parse_args()
-    check = load_pack_check(args.levels)
-    return run("shipped-pack-weapons" if args.weapons else "shipped-pack", args.artifacts,
-               lambda session: play(session, args.glimbo, check, args.weapons))
+    check = load_pack_check(args.levels) if args.levels else None
+    routes = read_routes(args.routes) if args.routes else None
+    return run("shipped-pack-routes" if routes else "shipped-pack", args.artifacts,
+               lambda session: play(session, args.glimbo, check, routes))
 
 
 if __name__ == "__main__":

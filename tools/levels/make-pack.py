@@ -1,17 +1,21 @@
 #!/usr/bin/env python3
 """Build the "Glimbo Trail" game pack from the ASCII level maps beside this script.
 
-Usage: make-pack.py [--check-with GLIMBO_CHECK] OUTDIR
+Usage: make-pack.py [--check-with GLIMBO_CHECK [--routes ROUTES]] OUTDIR
 
 Every NN-name.txt map in this folder (sorted by file name) becomes one level: line 1 is the
 level name, then 16 rows of 18 characters. The pack lands in OUTDIR as "Glimbo Trail.pak" plus
 "Glimbo Trail/Level1.lev", "Level2.lev", ... Nothing is written unless every map is sound.
-With --check-with, the pack written is then checked by the game's pack checker as a level
-maker's pack would be (build/game/glimbo-check), and a failure there fails the script.
+With --check-with, the pack written is then checked and solved by the game's pack checker
+(build/game/glimbo-check --solve), which plays every level by the game's own rules: a failure
+there, or a level it does not prove winnable, fails the script. --routes then writes the
+shortest route it found through each level to ROUTES (tools/levels/routes.txt), which the
+end-to-end test plays in the game's window.
 """
 
 import heapq
 import pathlib
+import re
 import subprocess
 import sys
 
@@ -162,22 +166,49 @@ def level_bytes(codes):
     return b"".join(f"{code}\r\n".encode("ascii") for code in codes) + b"\r\n"
 
 
-def run_checker(checker, list_file):
-    """Runs glimbo-check on the written pack; its lines go to the output. True if it passed."""
-    done = subprocess.run([str(checker), str(list_file)], capture_output=True, text=True,
-                          timeout=120)
+# A level's line from glimbo-check --solve, as far as the route: its number and the route.
+SOLVED = re.compile(r'^Level(\d+)\.lev(?: "[^\n]*")?: (?:ok|warning): .*?; won in \d+ '
+                    r'actions?: ((?:L|R|U|D|Ctrl|Shift)(?: (?:L|R|U|D|Ctrl|Shift))*)(?:;|$)',
+                    re.M)
+
+
+def run_checker(checker, list_file, levels):
+    """Runs glimbo-check --solve on the written pack; its lines go to the output. The shortest
+    route through each of the levels, by level number, if it passed and proved every one of
+    them winnable; None if not."""
+    # Under the sanitizers the search takes some ten times as long as in a release build.
+    done = subprocess.run([str(checker), "--solve", str(list_file)], capture_output=True,
+                          text=True, timeout=600)
     sys.stdout.write(done.stdout)
     sys.stderr.write(done.stderr)
     if done.returncode != 0:
         print(f"glimbo-check failed the pack (exit status {done.returncode})", file=sys.stderr)
-    return done.returncode == 0
+        return None
+    routes = {int(number): route for number, route in SOLVED.findall(done.stdout)}
+    unproven = [number for number in range(1, levels + 1) if number not in routes]
+    if unproven:
+        print("glimbo-check did not prove level %s winnable"
+              % ", ".join(str(n) for n in unproven), file=sys.stderr)
+        return None
+    return routes
+
+
+def routes_text(routes):
+    lines = ["# The shortest way through each level of the %s pack, as glimbo-check --solve"
+             % PACK_NAME,
+             "# finds it by the game's own rules: L R U D are the arrow keys. make-pack.py",
+             "# --routes writes it; tests/e2e/shipped_pack_e2e.py --routes plays it in the game."]
+    lines += [f"Level{number}: {route}" for number, route in sorted(routes.items())]
+    return "\n".join(lines) + "\n"
 
 
 def main(argv):
     args = argv[1:]
-    checker = None
+    checker = routes_file = None
     if args[:1] == ["--check-with"] and len(args) >= 2:
         checker, args = args[1], args[2:]
+        if args[:1] == ["--routes"] and len(args) >= 2:
+            routes_file, args = pathlib.Path(args[1]), args[2:]
     if len(args) != 1:
         print(__doc__.strip(), file=sys.stderr)
         return 2
@@ -216,9 +247,16 @@ def main(argv):
         b"".join(name.encode("ascii") + b"\r\n" for name in names))
     print(f"wrote {len(levels)} levels to {outdir}")
     # The checks above are stricter than the checker's, but the checker reads the levels with
-    # the game's own reader: what it fails, the game would not play as the maps mean.
-    if checker is not None and not run_checker(checker, outdir / f"{PACK_NAME}.pak"):
+    # the game's own reader and plays them by the game's own rules: what it fails, the game
+    # would not play as the maps mean.
+    if checker is None:
+        return 0
+    routes = run_checker(checker, outdir / f"{PACK_NAME}.pak", len(levels))
+    if routes is None:
         return 1
+    if routes_file is not None:
+        routes_file.write_text(routes_text(routes), encoding="ascii")
+        print(f"wrote the shortest routes to {routes_file}")
     return 0
 
 

@@ -201,30 +201,66 @@ class Weapons(unittest.TestCase):
 
 
 class GameChecker(unittest.TestCase):
-    """The script hands the pack it wrote to the game's own checker, and its failure is the
-    script's."""
+    """The script hands the pack it wrote to the game's own checker, which plays every level by
+    the game's rules: its failure, and a level it does not prove winnable, are the script's."""
 
-    def build(self, checker):
+    def build(self, checker, routes=None):
         out = io.StringIO()
         with tempfile.TemporaryDirectory() as folder:
+            args = ["make-pack.py", "--check-with", checker]
+            if routes is not None:
+                args += ["--routes", str(routes)]
             with contextlib.redirect_stdout(out), contextlib.redirect_stderr(out):
-                status = PACK["main"](["make-pack.py", "--check-with", checker, folder])
+                status = PACK["main"](args + [folder])
         return status, out.getvalue()
 
-    def test_the_shipped_pack_passes_the_games_checker(self):
+    def fake_checker(self, folder, lines, status=0):
+        """A stand-in for glimbo-check that prints these lines and exits with status."""
+        script = pathlib.Path(folder) / "glimbo-check"
+        script.write_text("#!/bin/sh\ncat <<'EOF'\n%s\nEOF\nexit %d\n" % ("\n".join(lines), status))
+        script.chmod(0o755)
+        return str(script)
+
+    def test_the_shipped_pack_is_proven_winnable_by_the_games_solver(self):
         checker = os.environ.get("GLIMBO_CHECK")
         if not checker:
             self.skipTest("GLIMBO_CHECK names no glimbo-check (make test sets it)")
-        status, output = self.build(checker)
-        self.assertEqual(status, 0, output)
-        self.assertIn("Glimbo Trail.pak: ok: 10 levels\n", output)
-        self.assertEqual(output.count(": ok: loads; 1 player; a door in reach; "
-                                      "no border picture\n"), 10, output)
+        with tempfile.TemporaryDirectory() as folder:
+            routes = pathlib.Path(folder) / "routes.txt"
+            status, output = self.build(checker, routes)
+            self.assertEqual(status, 0, output)
+            self.assertIn("Glimbo Trail.pak: ok: 10 levels\n", output)
+            self.assertEqual(output.count(": ok: loads; 1 player; a door in reach; "
+                                          "no border picture; won in "), 10, output)
+            self.assertEqual(routes.read_text(), (HERE / "routes.txt").read_text(),
+                             "routes.txt is not what the solver finds: run make-pack.py "
+                             "--check-with build/game/glimbo-check --routes "
+                             "tools/levels/routes.txt resources/pack")
 
     def test_a_failing_checker_fails_the_script(self):
         status, output = self.build(shutil.which("false"))
         self.assertEqual(status, 1, output)
         self.assertIn("glimbo-check failed the pack", output)
+
+    def test_a_level_not_proven_winnable_fails_the_script(self):
+        lines = ['Level%d.lev "L%d": ok: loads; won in 2 actions: R Ctrl; at the door health '
+                 '100, 3 lives' % (n, n) for n in range(1, 4)]
+        # Not decided is only a warning to the checker, but no proof.
+        lines[1] = ('Level2.lev "L2": warning: loads; not decided within the limit of 1000000 '
+                    'states, which took 61.0 MB')
+        with tempfile.TemporaryDirectory() as folder:
+            out = io.StringIO()
+            with contextlib.redirect_stdout(out), contextlib.redirect_stderr(out):
+                routes = PACK["run_checker"](self.fake_checker(folder, lines), "P.pak", 3)
+            self.assertIsNone(routes, out.getvalue())
+            self.assertIn("glimbo-check did not prove level 2 winnable", out.getvalue())
+            # With all three won, the routes are the checker's.
+            lines[1] = 'Level2.lev "L2": ok: loads; won in 1 action: L; at the door'
+            with contextlib.redirect_stdout(out), contextlib.redirect_stderr(out):
+                routes = PACK["run_checker"](self.fake_checker(folder, lines), "P.pak", 3)
+            self.assertEqual(routes, {1: "R Ctrl", 2: "L", 3: "R Ctrl"})
+            self.assertTrue(PACK["routes_text"](routes).endswith(
+                "\nLevel1: R Ctrl\nLevel2: L\nLevel3: R Ctrl\n"))
 
 
 if __name__ == "__main__":

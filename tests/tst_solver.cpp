@@ -1,0 +1,269 @@
+// glimbo-check --solve: small levels whose shortest ways and reasons are known by hand, the
+// routes played back through the game's rules, and the lines and options of the program.
+#include "headlessplay.h"
+#include "levelfile.h"
+#include "packcheck.h"
+#include "solver.h"
+#include "testsupport.h"
+
+#include <QBuffer>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextStream>
+
+using namespace glimbo;
+using namespace glimbo::test;
+
+namespace {
+
+LevelRead readLevel(const QByteArray &bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadLevel(buffer);
+}
+
+QString partsText(const check::Solution &s)
+{
+    QStringList texts;
+    for (const auto &part : check::SolutionParts(s))
+        texts << part.second;
+    return texts.join(QStringLiteral("; "));
+}
+
+QString repeated(const char *action, int times)
+{
+    return QStringList(times, QLatin1String(action)).join(QLatin1Char(' '));
+}
+
+struct Output
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Output runChecker(const QStringList &arguments, const ProgramFolder &dir)
+{
+    Output result;
+    QTextStream o(&result.out), e(&result.err);
+    result.status = check::Run(QStringList{QStringLiteral("glimbo-check")} + arguments, o, e);
+    result.out.replace(dir.path(), QStringLiteral("<dir>"));
+    return result;
+}
+
+} // namespace
+
+class TestSolver : public QObject
+{
+    Q_OBJECT
+private slots:
+    void levels_data();
+    void levels();
+    void aSmallLimitLeavesItUndecided();
+    void thePackWithSolve_data();
+    void thePackWithSolve();
+    void theOptions_data();
+    void theOptions();
+};
+
+void TestSolver::levels_data()
+{
+    // Rows from the top-left cell on, the rest of the board wall; the answer as the checker
+    // writes it, "?" for a route of which there is more than one as short.
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("answer");
+
+    const QString t11(11, QLatin1Char('t')), t12(12, QLatin1Char('t'));
+    QTest::newRow("a door next to the player")
+        << QStringList{"", "#PD"} << "won in 1 action: R; at the door health 100, 3 lives";
+    QTest::newRow("a wall that needs a grenade")
+        << QStringList{"", "#Pg#D"}
+        << "won in 4 actions: R Shift R R; picks up 1 grenade; throws 1 grenade; at the door "
+           "health 100, 3 lives";
+    QTest::newRow("a wall that needs two grenades, with one there")
+        << QStringList{"", "#Pg##D"}
+        << "cannot be won: the door is walled in: 2 walls in the way, and only 1 grenade";
+    QTest::newRow("bullets open no wall")
+        << QStringList{"", "#Ppa#D"}
+        << "cannot be won: the door is walled in: 1 wall in the way, and no grenade";
+    // 100, 70, 40, 10, and the fourth trap a life: three lives last eleven traps.
+    QTest::newRow("eleven traps on the only way")
+        << QStringList{"", "#P" + t11 + "D"}
+        << "won in 12 actions: " + repeated("R", 12)
+               + "; steps on 11 traps; at the door health 10, 1 life";
+    QTest::newRow("twelve traps cost the last life")
+        << QStringList{"", "#P" + t12 + "D"}
+        << "cannot be won: every way to a door costs the last life";
+    QTest::newRow("a heart on the way makes twelve winnable")
+        << QStringList{"", "#Pl" + t12 + "D"}
+        << "won in 14 actions: " + repeated("R", 14)
+               + "; picks up 1 life; steps on 12 traps; at the door health 100, 1 life";
+    QTest::newRow("burgers taken at full health are worth nothing")
+        << QStringList{"", "#Phhh" + t12 + "D"}
+        << "cannot be won: every way to a door costs the last life";
+    QTest::newRow("burgers taken after a trap are worth their 30")
+        << QStringList{"", "#Pthhh" + t11 + "D"}
+        << "won in 16 actions: " + repeated("R", 16)
+               + "; picks up 3 health; steps on 12 traps; at the door health 10, 1 life";
+    // The burgers first is the shorter way to the same board, but with 30 health less: the
+    // search must keep the longer way that took the trap first.
+    QTest::newRow("the longer way to the same board keeps more health")
+        << QStringList{"", "#P..t." + t11 + "D", "#hhh"}
+        << "won in 24 actions: ?; picks up 3 health; steps on 12 traps; at the door health "
+           "10, 1 life";
+    QTest::newRow("a line of skulls a bullet clears up to a wall")
+        << QStringList{"", "#Ppa" + t12 + ".#", "################D#"}
+        << "won in 17 actions: R R Ctrl " + repeated("R", 13)
+               + " D; picks up 1 pistol, 1 ammo; fires 1 bullet; at the door health 100, 3 "
+                 "lives";
+    QTest::newRow("a shot at the door: doors stop bullets and stay")
+        << QStringList{"", "#Ppa" + t12 + "D"}
+        << "won in 16 actions: R R Ctrl " + repeated("R", 13)
+               + "; picks up 1 pistol, 1 ammo; fires 1 bullet; at the door health 100, 3 lives";
+    // The way up is walled; a refused Up turns only the facing image, and a throw then flies
+    // the way the player's own cell faces: the player must step into its cell from below.
+    QTest::newRow("a turn refused at a wall, then a throw the cell's way")
+        << QStringList{"##D", "", "#gP", "##."}
+        << "won in 7 actions: L R D U Shift U U; picks up 1 grenade; throws 1 grenade; at the "
+           "door health 100, 3 lives";
+    // Thrown from the grenade's cell it would blow the magic away and leave the wall.
+    QTest::newRow("a grenade stops at the first thing on its way")
+        << QStringList{"", "#Pgm#D"}
+        << "won in 5 actions: R R Shift R R; picks up 1 grenade, 1 magic; throws 1 grenade; at "
+           "the door health 100, 3 lives";
+    QTest::newRow("a player walled in") << QStringList{"", "#P#.D"}
+                                        << "cannot be won: the player is walled in";
+    QTest::newRow("no door") << QStringList{"", "#P..m"} << "cannot be won: no door";
+}
+
+void TestSolver::levels()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QString, answer);
+    const LevelRead level = readLevel(drawnLevel(rows, QLatin1Char('#')));
+    const check::Solution s = check::Solve(level);
+    QString got = partsText(s);
+    if (answer.contains(QLatin1String(": ?;")))
+        got.replace(QRegularExpression(QStringLiteral(": [^;]*;")), QStringLiteral(": ?;"));
+    QCOMPARE(got, answer);
+    QVERIFY(s.states < 10000); // small levels, small searches
+
+    // A route found is one the game plays: every action but the last is played, and the last
+    // steps into a door, with the health and lives said.
+    if (s.outcome != check::Solution::Won)
+        return;
+    check::HeadlessPlay play;
+    QCOMPARE(play.start(level), LevelLoad::Ok);
+    for (qsizetype i = 0; i + 1 < s.route.size(); ++i)
+        QCOMPARE(play.act(s.route[i]), check::HeadlessPlay::Result::Played);
+    QCOMPARE(play.act(s.route.last()), check::HeadlessPlay::Result::Door);
+    QCOMPARE(qRound(play.counters().health()), s.health);
+    QCOMPARE(qRound(play.counters().lives()), s.lives);
+}
+
+void TestSolver::aSmallLimitLeavesItUndecided()
+{
+    const LevelRead level = readLevel(drawnLevel({"", "#P..............D"}, QLatin1Char('.')));
+    const check::Solution few = check::Solve(level, 3);
+    QCOMPARE(few.outcome, check::Solution::NotDecided);
+    QCOMPARE(few.states, 3);
+    QVERIFY(few.bytes > 0);
+    const auto parts = check::SolutionParts(few);
+    QCOMPARE(parts.size(), 1);
+    QCOMPARE(parts[0].first, check::Verdict::Warning);
+    QVERIFY2(QRegularExpression(QStringLiteral("^not decided within the limit of 3 states, "
+                                               "which took \\d+\\.\\d MB$"))
+                 .match(parts[0].second)
+                 .hasMatch(),
+             qPrintable(parts[0].second));
+    // The same level with room enough.
+    QCOMPARE(check::Solve(level).outcome, check::Solution::Won);
+}
+
+void TestSolver::thePackWithSolve_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<int>("status");
+    const QString shared = QStringLiteral("P.pak: a pack as shared, its levels in <dir>\n");
+    QTest::newRow("without --solve the check is as it was")
+        << QStringList{} << shared
+               + "Level1.lev \"Near\": ok: loads; 1 player; a door in reach; no border picture\n"
+                 "Level2.lev \"Spiked\": ok: loads; 1 player; a door in reach; no border "
+                 "picture\n"
+                 "P.pak: ok: 2 levels\n"
+        << 0;
+    QTest::newRow("a level that cannot be won fails")
+        << QStringList{"--solve"} << shared
+               + "Level1.lev \"Near\": ok: loads; 1 player; a door in reach; no border "
+                 "picture; won in 1 action: R; at the door health 100, 3 lives\n"
+                 "Level2.lev \"Spiked\": FAILED: loads; 1 player; a door in reach; no border "
+                 "picture; cannot be won: every way to a door costs the last life\n"
+                 "P.pak: FAILED: 2 levels, 1 failed\n"
+        << 1;
+    QTest::newRow("a level not decided within the limit is a warning")
+        << QStringList{"--solve", "--limit", "3"} << shared
+               + "Level1.lev \"Near\": ok: loads; 1 player; a door in reach; no border "
+                 "picture; won in 1 action: R; at the door health 100, 3 lives\n"
+                 "Level2.lev \"Spiked\": warning: loads; 1 player; a door in reach; no border "
+                 "picture; not decided within the limit of 3 states, which took <MB>\n"
+                 "P.pak: warning: 2 levels, 1 with warnings\n"
+        << 0;
+}
+
+void TestSolver::thePackWithSolve()
+{
+    QFETCH(QStringList, arguments);
+    ProgramFolder dir;
+    dir.write(QStringLiteral("P.pak"), "Near\r\nSpiked\r\n");
+    dir.write(QStringLiteral("Level1.lev"), drawnLevel({"", "..PD"}));
+    dir.write(QStringLiteral("Level2.lev"),
+              drawnLevel({"", "#P" + QString(12, QLatin1Char('t')) + "D"}, QLatin1Char('#')));
+    Output result = runChecker(arguments + QStringList{dir.file(QStringLiteral("P.pak"))}, dir);
+    result.out.replace(QRegularExpression(QStringLiteral("\\d+\\.\\d MB")),
+                       QStringLiteral("<MB>"));
+    QTEST(result.out, "out");
+    QTEST(result.status, "status");
+    QCOMPARE(result.err, QString());
+}
+
+void TestSolver::theOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("a limit without --solve")
+        << QStringList{"--limit", "10"} << 2 << "glimbo-check: --limit goes with --solve\n";
+    QTest::newRow("a limit that is no number")
+        << QStringList{"--solve", "--limit", "many"} << 2
+        << "glimbo-check: --limit takes a number of states from 1 to 500000000\n";
+    QTest::newRow("no states at all")
+        << QStringList{"--solve", "--limit", "0"} << 2
+        << "glimbo-check: --limit takes a number of states from 1 to 500000000\n";
+    QTest::newRow("more states than the search can number")
+        << QStringList{"--solve", "--limit", "500000001"} << 2
+        << "glimbo-check: --limit takes a number of states from 1 to 500000000\n";
+    QTest::newRow("the most it takes") << QStringList{"--solve", "--limit", "500000000"} << 0
+                                       << "";
+}
+
+void TestSolver::theOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+    ProgramFolder dir;
+    dir.write(QStringLiteral("Hall.lev"), goodLevel());
+    const Output result = runChecker(arguments + QStringList{dir.file("Hall.lev")}, dir);
+    QTEST(result.status, "status");
+    QVERIFY2(err.isEmpty() ? result.err.isEmpty() : result.err.startsWith(err),
+             qPrintable(result.err));
+    if (err.isEmpty())
+        QCOMPARE(result.out, QStringLiteral("<dir>/Hall.lev: ok: loads; 1 player; a door in "
+                                            "reach; no border picture; won in 3 actions: R R R; "
+                                            "at the door health 100, 3 lives\n"));
+}
+
+QTEST_GUILESS_MAIN(TestSolver)
+#include "tst_solver.moc"
