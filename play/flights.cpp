@@ -69,7 +69,10 @@ void Flights::endFlight(QTimer &timer, int step, Clip sound)
 {
     timer.stop();
     const int current = shotOrigin + step * delta(shotDir);
-    if (Board::onBoard(current) && !m_board.showsPic1(current))
+    // A flight blocked at its first step ends in the shooter's cell. That cell faces the way
+    // of the last step taken, not always Pic1's way (a refused step turns only Pic1), and
+    // the figure must stay on the board whichever way it faces.
+    if (Board::onBoard(current) && m_board.kindAt(current) != TileKind::Player)
         m_board.SetCellImage(current, TileImage::None);
     m_sounds.PlaySoundEffect(sound);
 }
