@@ -121,7 +121,7 @@ bool Flights::BulletHitCell(int cell)
     switch (m_board.kindAt(cell)) {
     case TileKind::Player:
         m_board.SetCellImage(cell, TileImage::Remains);
-        m_counters.setLives(m_counters.lives() - 1);
+        m_counters.loseLife();
         m_sounds.PlaySoundEffect(m_sounds.soundSlots().sndPlayerHit);
         hitPause();
         return true;
@@ -144,7 +144,7 @@ bool Flights::GrenadeHitCell(int cell)
     switch (m_board.kindAt(cell)) {
     case TileKind::Player:
         m_board.SetCellImage(cell, TileImage::Remains);
-        m_counters.setLives(m_counters.lives() - 1);
+        m_counters.loseLife();
         break;
     case TileKind::Door:
         m_sounds.PlaySoundEffect(m_sounds.soundSlots().sndBlast);
