@@ -297,13 +297,14 @@ void MainWindow::helpPressed()
 
 void MainWindow::cheatPressed()
 {
-    FocusKeeper::Hold hold = m_game->focus().holdUntilConfirmed();
+    // However the window closes, the keys go back to the board: closed by its close box, it
+    // applies no code, as OK with a code that matches none.
+    const FocusKeeper::Hold hold = m_game->focus().hold();
     CheatWindow cheat(this);
     connect(&cheat, &CheatWindow::codeEntered, this, [this](const QString &code) {
         ApplyCheatCode(code, m_game->counters());
     });
-    if (m_seams.modals->runModal(cheat) == QDialog::Accepted)
-        hold.confirm();
+    m_seams.modals->runModal(cheat);
 }
 
 void MainWindow::gameModeClicked()

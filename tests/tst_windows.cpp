@@ -31,7 +31,7 @@ class TestWindows : public QObject
 private slots:
     void helpWindowRestartsTimer1HoweverItCloses();
     void helpsGuideButtonShowsGamepackTxt();
-    void cheatWindowIsFreshAndOnlyOkRestartsTimer1();
+    void cheatWindowIsFreshAndRestartsTimer1HoweverItCloses();
     void messageWindowClosesItselfOncePerShowing();
     void splashClosesOnceByButtonOrTimer();
     void timedWindowsStayTheirFullTime_data();
@@ -102,7 +102,7 @@ void TestWindows::helpsGuideButtonShowsGamepackTxt()
     QVERIFY(shown.contains(f.dir.file(QStringLiteral("gamepack.txt"))));
 }
 
-void TestWindows::cheatWindowIsFreshAndOnlyOkRestartsTimer1()
+void TestWindows::cheatWindowIsFreshAndRestartsTimer1HoweverItCloses()
 {
     WindowFixture f;
     MainWindow &w = f.make();
@@ -121,17 +121,23 @@ void TestWindows::cheatWindowIsFreshAndOnlyOkRestartsTimer1()
     QVERIFY(child<QCheckBox>(w, "optPistol")->isChecked());
     QVERIFY(w.game().Timer1.isActive());
 
+    // The close box applies nothing, and the keys go back to the board as after OK: a
+    // stopped Timer1 left the arrow keys walking the focus over the buttons.
+    bool closedByTheBox = false;
     f.modals.onModal = [&](QDialog &d) {
         auto &cheat = static_cast<CheatWindow &>(d);
         textsAtOpen << cheat.Text1->text();
         timerWhileOpen << w.game().Timer1.isActive();
         cheat.Text1->setText(QStringLiteral("qxfuel"));
-        return int(QDialog::Rejected); // the close box applies nothing
+        d.show();
+        closedByTheBox = d.close(); // as the window manager's close box does
+        return d.result();
     };
     w.game().counters().setAmmo(3);
     QTest::mousePress(child<PressButton>(w, "Command9"), Qt::LeftButton);
+    QVERIFY(closedByTheBox);
     QCOMPARE(child<QLineEdit>(w, "lblAmmo")->text(), QStringLiteral("3"));
-    QVERIFY(!w.game().Timer1.isActive());
+    QVERIFY(w.game().Timer1.isActive());
     QCOMPARE(textsAtOpen, (QStringList{QString(), QString()}));
     QCOMPARE(timerWhileOpen, (QList<bool>{false, false}));
 }
