@@ -108,6 +108,15 @@ void PackInstaller::install()
     m_choosers.ChooseGamePack();
     if (m_choosers.chosenFile.isEmpty())
         return;
+    // The pack is named after its list file less ".pak"; any other file (a picture, typed or
+    // left over from another dialog) names no pack, and nothing of it is installed.
+    if (!m_choosers.chosenFile.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive)) {
+        m_prompter.message(Title,
+                           QStringLiteral("\"%1\" can't be installed: a game pack is installed "
+                                          "from its list file, whose name ends in \".pak\".")
+                               .arg(m_choosers.chosenFile));
+        return;
+    }
 
     const QString packName = m_choosers.chosenFile.chopped(std::min<qsizetype>(4, m_choosers.chosenFile.size()));
     // The pack folder has to be a folder of its own inside the program folder.
