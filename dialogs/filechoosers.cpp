@@ -35,7 +35,9 @@ void FileChoosers::ChooseLevelToOpen()
 void FileChoosers::ChooseBorderPicture()
 {
     choose(false, QStringLiteral("Picture Files"),
-           QStringLiteral("*.bmp;*.jpg;*.dib;*.gif;*.ico;*.cur;*.wmf;*.emf"),
+           // png and jpeg too, which the game shows and the installer copies: a folder of
+           // them looked empty.
+           QStringLiteral("*.bmp;*.jpg;*.dib;*.gif;*.ico;*.cur;*.wmf;*.emf;*.png;*.jpeg"),
            QStringLiteral("Open Border Picture"));
 }
 
