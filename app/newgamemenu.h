@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPoint>
 
@@ -41,7 +42,9 @@ private:
     QAction *m_sep1 = nullptr;
     std::array<QAction *, 6> m_menuItemGP{};
     std::array<QAction *, 21> m_menuItemLevel{};
-    bool m_openedByPress = false;
+    bool m_swallowRelease = false; // the release of a press the menu has taken
+    QElapsedTimer m_opened;        // since the menu opened
+    std::array<QMenu *, 2> m_menus{};
 };
 
 } // namespace glimbo

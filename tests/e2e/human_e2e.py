@@ -116,6 +116,19 @@ def play(session, glimbo):
     session.key("Escape")
     session.wait_window_gone(menu, "the pop-up to close on Escape")
 
+    # The second press of a double click closed the pop-up the first one had opened, so a
+    # double click on New Game showed nothing.
+    session.step("double-clicking New Game")
+    x, y = at(main, NEW_GAME)
+    session.press(x, y, hold=0.09, pause=0.06)
+    session.press(x, y, hold=0.09, pause=0.5)
+    menu = session.wait_window(".*", "the New Game pop-up open after a double click",
+                               timeout=3, at=at(main, MENU_AT))
+    wait_player_at(session, main, 1, "no level started by the double click")
+    session.step("pressing beside the pop-up after a moment, which closes it")
+    session.press(*cell_centre(main, 150), hold=0.1)
+    session.wait_window_gone(menu, "the pop-up to close on a press beside it")
+
     start_level(session, main, 1, 0)
     wait_player_at(session, main, START, "the level loaded")
 
