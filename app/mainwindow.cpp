@@ -4,6 +4,7 @@
 #include "cheatcodes.h"
 #include "cheatwindow.h"
 #include "clickbutton.h"
+#include "dialoghints.h"
 #include "editorpanel.h"
 #include "game.h"
 #include "guidewindow.h"
@@ -267,6 +268,20 @@ void MainWindow::showEvent(QShowEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Every dialog over the main window (help, cheat, the guide, the message boxes and the
+    // file dialogs) belongs to it and is no window of its own in the task bar. The show
+    // event comes before the window is mapped, when the window manager reads that.
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto *shown = static_cast<QWidget *>(watched);
+        if (shown->isWindow() && shown->windowType() == Qt::Dialog) {
+            for (QWidget *owner = shown->parentWidget(); owner; owner = owner->parentWidget()) {
+                if (owner == this) {
+                    KeepOutOfTheTaskBar(shown);
+                    break;
+                }
+            }
+        }
+    }
     // The focus timer leaves the border field alone while someone types in it; a press
     // anywhere else in the window ends that, so the arrow keys go back to the board even when
     // no cell shows the player to take the focus.
