@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import StepFailed, play_main  # noqa: E402
 from glimboui import (BORDER_BUTTON, BORDER_FIELD, CHEAT, CHEAT_OK, COLUMNS, EDIT_MODE,  # noqa: E402
                       GAME_MODE, HELP, HELP_CLOSE, LOAD, MAIN_TITLE, MENU_AT, NEW_GAME, PLAYER,
-                      WALL, at, cell_centre, close_splash, level_bytes, start_level,
+                      SAVE, WALL, at, cell_centre, close_splash, level_bytes, start_level,
                       wait_player_at)
 
 PACK = "Hands"
@@ -185,6 +185,29 @@ def play(session, glimbo):
     session.press(*cell_centre(main, 150), hold=0.12)
     session.tap("Right")
     wait_player_at(session, main, START + 2, "the arrow key back on the board")
+
+    # The save dialog went into a folder typed as the name but left its path in the field,
+    # so the next name typed became "~/levelsMy Pack", saved in the folder above. What was
+    # typed into the border field is the saved level's last line: a field that lost the
+    # focus at the press that gave it once took no keys, and nothing showed it.
+    session.step("saving the level: a folder typed as the name, Return, then the name")
+    levels = os.path.join(session.env["HOME"], "levels")
+    os.makedirs(levels)
+    session.press(*at(main, SAVE), hold=0.12)
+    dialog = session.wait_window("^Save Level$", "the Save Level dialog")
+    session.wait_focus(dialog, "the Save Level dialog")
+    session.type_text("~/levels")
+    session.key("Return")
+    session.type_text("My Pack")
+    session.key("Return")
+    session.wait_window_gone(dialog, "the Save Level dialog to close")
+    saved = os.path.join(levels, "My Pack.lev")
+    session.wait_for(lambda: os.path.exists(saved), 5, "the level saved as %s" % saved)
+    with open(saved, "rb") as f:
+        border = f.read().split(b"\r\n")[288]
+    if border != b"ab":
+        raise StepFailed("the saved level's border line is %r, not the b'ab' typed into the "
+                         "border field" % border)
 
     # The Open button was greyed for a name that does not exist, so only Return reached the
     # question whether to create the file.
