@@ -33,6 +33,7 @@ private slots:
     void helpsGuideButtonShowsGamepackTxt();
     void cheatWindowIsFreshAndRestartsTimer1HoweverItCloses();
     void messageWindowClosesItselfOncePerShowing();
+    void aSecondMessageGetsTwoSecondsOfItsOwn();
     void splashClosesOnceByButtonOrTimer();
     void timedWindowsStayTheirFullTime_data();
     void timedWindowsStayTheirFullTime();
@@ -161,6 +162,22 @@ void TestWindows::messageWindowClosesItselfOncePerShowing()
     QVERIFY(m->lblText->text().isEmpty());
     QVERIFY(!m->Timer1->isActive());
     QVERIFY(w.game().Timer1.isActive());
+}
+
+void TestWindows::aSecondMessageGetsTwoSecondsOfItsOwn()
+{
+    // A second "You won!!!" while the strip is still up once kept what was left of the first
+    // one's two seconds, and vanished at once.
+    int closed = 0;
+    MessageWindow m([&] { ++closed; });
+    m.showText(QStringLiteral("You won!!!"));
+    QTest::qWait(600);
+    m.showText(QStringLiteral("You won!!! again"));
+    QVERIFY(m.isVisible());
+    QCOMPARE(m.lblText->text(), QStringLiteral("You won!!! again"));
+    QVERIFY2(m.Timer1->remainingTime() > 1900,
+             qPrintable(QStringLiteral("%1 ms left").arg(m.Timer1->remainingTime())));
+    QCOMPARE(closed, 0);
 }
 
 void TestWindows::splashClosesOnceByButtonOrTimer()
