@@ -16,33 +16,18 @@ that cannot be maximised, whatever they ask for: what it offers is in _NET_WM_AL
 
 import os
 import re
-import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import StepFailed, play_main  # noqa: E402
-from glimboui import (CHEAT, EDIT_MODE, HELP, MAIN_SIZE, PLAYER, close_splash,  # noqa: E402
-                      level_bytes, start_level, wait_player_at, at)
+from glimboui import (CHEAT, EDIT_MODE, HELP, MAIN_SIZE, PLAYER, at, close_splash,  # noqa: E402
+                      make_program_folder, start_level, wait_player_at)
 
 PACK = "Frames"
 START = 21
 LEVEL = {START: PLAYER}
 
 MAXIMISE = ("_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT")
-
-
-def make_program_folder(root, glimbo):
-    folder = os.path.join(root, "program")
-    os.makedirs(os.path.join(folder, PACK))
-    for name in ("glimbo", "glimbo_sound.so"):
-        source = os.path.join(os.path.dirname(glimbo), name)
-        if os.path.exists(source):
-            shutil.copy2(source, os.path.join(folder, name))
-    with open(os.path.join(folder, PACK + ".pak"), "wb") as f:
-        f.write(b"Open frames\r\n")
-    with open(os.path.join(folder, PACK, "Level1.lev"), "wb") as f:
-        f.write(level_bytes(LEVEL))
-    return folder
 
 
 def told(session, win):
@@ -111,7 +96,7 @@ def press_close_box(session, win, props):
 
 def play(session, glimbo):
     session.step("making the program folder with the %s pack" % PACK)
-    folder = make_program_folder(session.tmp, os.path.abspath(glimbo))
+    folder = make_program_folder(session.tmp, glimbo, PACK, [("Open frames", LEVEL)])
     session.step("starting Xvfb and openbox")
     session.start_x()
     session.start_window_manager()

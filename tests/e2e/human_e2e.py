@@ -10,7 +10,6 @@ comment says how. The program folder is the test's own, with a copy of the game 
 """
 
 import os
-import shutil
 import sys
 import time
 
@@ -18,8 +17,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import StepFailed, play_main  # noqa: E402
 from glimboui import (BORDER_BUTTON, BORDER_FIELD, CHEAT, CHEAT_OK, COLUMNS, EDIT_MODE,  # noqa: E402
                       GAME_MODE, HELP, HELP_CLOSE, LOAD, MAIN_TITLE, MENU_AT, NEW_GAME, PLAYER,
-                      SAVE, WALL, at, cell_centre, close_splash, level_bytes, start_level,
-                      wait_player_at)
+                      SAVE, WALL, at, cell_centre, close_splash, make_program_folder,
+                      start_level, wait_player_at)
 
 PACK = "Hands"
 PISTOL, AMMO, GRENADE, HEALTH = 5, 4, 8, 10
@@ -28,20 +27,6 @@ PISTOL, AMMO, GRENADE, HEALTH = 5, 4, 8, 10
 START = 21
 LEVEL = {19: WALL, START: PLAYER, 22: PISTOL, 23: AMMO, 24: GRENADE, 40: WALL,
          **{n: HEALTH for n in range(26, 34)}}
-
-
-def make_program_folder(root, glimbo):
-    folder = os.path.join(root, "program")
-    os.makedirs(os.path.join(folder, PACK))
-    for name in ("glimbo", "glimbo_sound.so"):
-        source = os.path.join(os.path.dirname(glimbo), name)
-        if os.path.exists(source):
-            shutil.copy2(source, os.path.join(folder, name))
-    with open(os.path.join(folder, PACK + ".pak"), "wb") as f:
-        f.write(b"Fingers\r\n")
-    with open(os.path.join(folder, PACK, "Level1.lev"), "wb") as f:
-        f.write(level_bytes(LEVEL))
-    return folder
 
 
 def _figure(rgb):
@@ -94,7 +79,7 @@ def expect_centred_on_screen(session, win, what):
 
 def play(session, glimbo):
     session.step("making the program folder with the %s pack" % PACK)
-    folder = make_program_folder(session.tmp, os.path.abspath(glimbo))
+    folder = make_program_folder(session.tmp, glimbo, PACK, [("Fingers", LEVEL)])
     session.step("starting Xvfb and openbox")
     session.start_x()
     session.start_window_manager()
