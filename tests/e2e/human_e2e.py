@@ -104,9 +104,7 @@ def play(session, glimbo):
     # The second press of a double click closed the pop-up the first one had opened, so a
     # double click on New Game showed nothing.
     session.step("double-clicking New Game")
-    x, y = at(main, NEW_GAME)
-    session.press(x, y, hold=0.09, pause=0.06)
-    session.press(x, y, hold=0.09, pause=0.5)
+    session.double_press(*at(main, NEW_GAME), hold=0.09, gap=0.08, pause=0.5)
     menu = session.wait_window(".*", "the New Game pop-up open after a double click",
                                timeout=3, at=at(main, MENU_AT))
     wait_player_at(session, main, 1, "no level started by the double click")

@@ -332,6 +332,18 @@ class Session:
         self._run(["xdotool", "mouseup", str(button)])
         time.sleep(pause)
 
+    def double_press(self, x, y, hold=0.09, gap=0.08, button=1, pause=0.1):
+        """A double click as a hand makes it: two presses of `hold` seconds, `gap` seconds
+        apart. One xdotool run times both, so that a loaded machine does not stretch the gap
+        past the double-click interval."""
+        if self.pointer() != (x, y):
+            self._run(["xdotool", "mousemove", "--sync", str(x), str(y)])
+            time.sleep(0.05)
+        b = str(button)
+        self._run(["xdotool", "mousedown", b, "sleep", str(hold), "mouseup", b, "sleep", str(gap),
+                   "mousedown", b, "sleep", str(hold), "mouseup", b])
+        time.sleep(pause)
+
     def key(self, name, pause=0.15):
         self._run(["xdotool", "key", name])
         time.sleep(pause)
