@@ -23,6 +23,7 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
@@ -145,7 +146,7 @@ MainWindow::MainWindow(WindowSeams seams, QWidget *parent)
 
     buildLayout();
     m_game->loadStep();
-    // Sees every press in the window, to end typing in the border field (eventFilter).
+    // Sees every press and every window shown in the application (eventFilter).
     qApp->installEventFilter(this);
 }
 
@@ -285,6 +286,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     // The focus timer leaves the border field alone while someone types in it; a press
     // anywhere else in the window ends that, so the arrow keys go back to the board even when
     // no cell shows the player to take the focus.
+    if (event->type() == QEvent::MouseButtonPress)
+        m_lastPress = static_cast<QMouseEvent *>(event)->timestamp();
     QLineEdit *text1 = m_ui->Frame1->borderField();
     if (event->type() == QEvent::MouseButtonPress && text1->hasFocus() && watched != text1
         && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this)
@@ -295,7 +298,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::newGamePressed()
 {
     m_game->packs().prepareNewGameMenu();
-    m_ui->newGame->exec(mapToGlobal(newGameMenuPosition()));
+    m_ui->newGame->exec(mapToGlobal(newGameMenuPosition()), m_lastPress);
 }
 
 void MainWindow::helpPressed()

@@ -74,13 +74,14 @@ void NewGameMenu::sync()
     }
 }
 
-void NewGameMenu::exec(QPoint at)
+void NewGameMenu::exec(QPoint at, quint64 pressTime)
 {
     m_swallowRelease = QGuiApplication::mouseButtons() != Qt::NoButton;
-    m_opened.start();
+    m_openingPress = pressTime;
+    m_open = true;
     m_popUp1->exec(at);
     m_swallowRelease = false;
-    m_opened.invalidate();
+    m_open = false;
 }
 
 bool NewGameMenu::eventFilter(QObject *watched, QEvent *event)
@@ -91,9 +92,13 @@ bool NewGameMenu::eventFilter(QObject *watched, QEvent *event)
     // the pop-up its first press opened is up, beside it: it must not close the pop-up. A press
     // beside it once it has been up a moment closes it, as in any menu; a quick press on an
     // entry chooses it.
-    if (press && m_opened.isValid()
-        && m_opened.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
-        const QPoint at = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+    // The presses' own timestamps tell, as in Qt's double-click detection: a busy event
+    // thread that takes the second press late has not made it a late press.
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (press && m_open
+        && mouse->timestamp() - m_openingPress
+            < quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval())) {
+        const QPoint at = mouse->globalPosition().toPoint();
         const bool onTheMenu = std::any_of(m_menus.begin(), m_menus.end(), [at](QMenu *m) {
             return m->isVisible() && m->geometry().contains(at);
         });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPoint>
 
@@ -26,8 +25,9 @@ public:
     // A pack or level name as the menu shows it.
     static QString menuText(const QString &name);
 
-    // Shows the menu at a point of the screen and returns when it has closed.
-    void exec(QPoint at);
+    // Shows the menu at a point of the screen and returns when it has closed. pressTime: the
+    // timestamp of the press that opens it.
+    void exec(QPoint at, quint64 pressTime);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -43,7 +43,8 @@ private:
     std::array<QAction *, 6> m_menuItemGP{};
     std::array<QAction *, 21> m_menuItemLevel{};
     bool m_swallowRelease = false; // the release of a press the menu has taken
-    QElapsedTimer m_opened;        // since the menu opened
+    bool m_open = false;
+    quint64 m_openingPress = 0;    // the timestamp of the press that opened it
     std::array<QMenu *, 2> m_menus{};
 };
 
