@@ -283,11 +283,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             }
         }
     }
+    // The New Game pop-up tells the second press of a double click by the first one's time.
+    if (event->type() == QEvent::MouseButtonPress)
+        m_lastPress = static_cast<QMouseEvent *>(event)->timestamp();
     // The focus timer leaves the border field alone while someone types in it; a press
     // anywhere else in the window ends that, so the arrow keys go back to the board even when
     // no cell shows the player to take the focus.
-    if (event->type() == QEvent::MouseButtonPress)
-        m_lastPress = static_cast<QMouseEvent *>(event)->timestamp();
     QLineEdit *text1 = m_ui->Frame1->borderField();
     if (event->type() == QEvent::MouseButtonPress && text1->hasFocus() && watched != text1
         && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this)

@@ -91,9 +91,8 @@ bool NewGameMenu::eventFilter(QObject *watched, QEvent *event)
     // People double-click buttons. The second press of a double click on New Game comes while
     // the pop-up its first press opened is up, beside it: it must not close the pop-up. A press
     // beside it once it has been up a moment closes it, as in any menu; a quick press on an
-    // entry chooses it.
-    // The presses' own timestamps tell, as in Qt's double-click detection: a busy event
-    // thread that takes the second press late has not made it a late press.
+    // entry chooses it. The presses' own timestamps tell, as in Qt's double-click detection,
+    // so a busy event thread that takes the second press late does not make it a late one.
     const auto *mouse = static_cast<QMouseEvent *>(event);
     if (press && m_open
         && mouse->timestamp() - m_openingPress
