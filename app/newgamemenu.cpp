@@ -93,8 +93,8 @@ bool NewGameMenu::eventFilter(QObject *watched, QEvent *event)
     // beside it once it has been up a moment closes it, as in any menu; a quick press on an
     // entry chooses it. The presses' own timestamps tell, as in Qt's double-click detection,
     // so a busy event thread that takes the second press late does not make it a late one.
-    const auto *mouse = static_cast<QMouseEvent *>(event);
-    if (press && m_open
+    const auto *mouse = press ? static_cast<QMouseEvent *>(event) : nullptr;
+    if (mouse && m_open
         && mouse->timestamp() - m_openingPress
             < quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval())) {
         const QPoint at = mouse->globalPosition().toPoint();
