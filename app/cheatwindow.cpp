@@ -38,8 +38,8 @@ CheatWindow::CheatWindow(QWidget *parent) : GameDialog(parent)
 
 void CheatWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Qt's dialogs close on Escape as on a cancel button; this window has none, and closing it
-    // that way would leave the focus timer stopped with the arrow keys walking the buttons.
+    // Qt's dialogs close on Escape as on a cancel button; this window has none: it closes by
+    // OK or by its close box.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;

@@ -4,6 +4,7 @@
 #include "cheatcodes.h"
 #include "cheatwindow.h"
 #include "clickbutton.h"
+#include "dialoghints.h"
 #include "editorpanel.h"
 #include "game.h"
 #include "guidewindow.h"
@@ -24,6 +25,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
@@ -154,7 +156,7 @@ MainWindow::MainWindow(WindowSeams seams, QWidget *parent)
 
     buildLayout();
     m_game->loadStep();
-    // Sees every press in the window, to end typing in the border field (eventFilter).
+    // Sees every press and every window shown in the application (eventFilter).
     qApp->installEventFilter(this);
 }
 
@@ -287,6 +289,23 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Every dialog over the main window (help, cheat, the guide, the message boxes and the
+    // file dialogs) belongs to it and is no window of its own in the task bar. The show
+    // event comes before the window is mapped, when the window manager reads that.
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto *shown = static_cast<QWidget *>(watched);
+        if (shown->isWindow() && shown->windowType() == Qt::Dialog) {
+            for (QWidget *owner = shown->parentWidget(); owner; owner = owner->parentWidget()) {
+                if (owner == this) {
+                    KeepOutOfTheTaskBar(shown);
+                    break;
+                }
+            }
+        }
+    }
+    // The New Game pop-up tells the second press of a double click by the first one's time.
+    if (event->type() == QEvent::MouseButtonPress)
+        m_lastPress = static_cast<QMouseEvent *>(event)->timestamp();
     // The focus timer leaves the border field alone while someone types in it; a press
     // anywhere else in the window ends that, so the arrow keys go back to the board even when
     // no cell shows the player to take the focus.
@@ -300,7 +319,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::newGamePressed()
 {
     m_game->packs().prepareNewGameMenu();
-    m_ui->newGame->exec(mapToGlobal(newGameMenuPosition()));
+    m_ui->newGame->exec(mapToGlobal(newGameMenuPosition()), m_lastPress);
 }
 
 void MainWindow::helpPressed()
@@ -317,13 +336,14 @@ void MainWindow::helpPressed()
 
 void MainWindow::cheatPressed()
 {
-    FocusKeeper::Hold hold = m_game->focus().holdUntilConfirmed();
+    // However the window closes, the keys go back to the board: closed by its close box, it
+    // applies no code, as OK with a code that matches none.
+    const FocusKeeper::Hold hold = m_game->focus().hold();
     CheatWindow cheat(this);
     connect(&cheat, &CheatWindow::codeEntered, this, [this](const QString &code) {
         ApplyCheatCode(code, m_game->counters());
     });
-    if (m_seams.modals->runModal(cheat) == QDialog::Accepted)
-        hold.confirm();
+    m_seams.modals->runModal(cheat);
 }
 
 void MainWindow::gameModeClicked()

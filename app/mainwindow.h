@@ -78,6 +78,7 @@ private:
     std::unique_ptr<Widgets> m_ui;
     std::unique_ptr<MessageWindow> m_form5;
     bool m_centred = false;
+    quint64 m_lastPress = 0; // the timestamp of the latest mouse press in the application
 };
 
 } // namespace glimbo

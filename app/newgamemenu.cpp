@@ -7,6 +7,10 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QStyleHints>
+
+#include <algorithm>
 
 namespace glimbo {
 
@@ -48,6 +52,7 @@ NewGameMenu::NewGameMenu(PackMenu &packs, Progression &progression, QWidget *win
     }
     m_popUp1->installEventFilter(this);
     m_gamePack->installEventFilter(this);
+    m_menus = {m_popUp1, m_gamePack};
     connect(&packs, &PackMenu::menuChanged, this, &NewGameMenu::sync);
     sync();
 }
@@ -69,24 +74,45 @@ void NewGameMenu::sync()
     }
 }
 
-void NewGameMenu::exec(QPoint at)
+void NewGameMenu::exec(QPoint at, quint64 pressTime)
 {
-    m_openedByPress = QGuiApplication::mouseButtons() != Qt::NoButton;
+    m_swallowRelease = QGuiApplication::mouseButtons() != Qt::NoButton;
+    m_openingPress = pressTime;
+    m_open = true;
     m_popUp1->exec(at);
-    m_openedByPress = false;
+    m_swallowRelease = false;
+    m_open = false;
 }
 
 bool NewGameMenu::eventFilter(QObject *watched, QEvent *event)
 {
-    // The menu opens while the press that opened it is still held, flush against the New Game
-    // button: a hand that drifts onto the first entry and lets go there has not chosen it.
-    if (m_openedByPress) {
-        if (event->type() == QEvent::MouseButtonPress)
-            m_openedByPress = false;
-        else if (event->type() == QEvent::MouseButtonRelease) {
-            m_openedByPress = false;
+    const QEvent::Type type = event->type();
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    // People double-click buttons. The second press of a double click on New Game comes while
+    // the pop-up its first press opened is up, beside it: it must not close the pop-up. A press
+    // beside it once it has been up a moment closes it, as in any menu; a quick press on an
+    // entry chooses it. The presses' own timestamps tell, as in Qt's double-click detection,
+    // so a busy event thread that takes the second press late does not make it a late one.
+    const auto *mouse = press ? static_cast<QMouseEvent *>(event) : nullptr;
+    if (mouse && m_open
+        && mouse->timestamp() - m_openingPress
+            < quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval())) {
+        const QPoint at = mouse->globalPosition().toPoint();
+        const bool onTheMenu = std::any_of(m_menus.begin(), m_menus.end(), [at](QMenu *m) {
+            return m->isVisible() && m->geometry().contains(at);
+        });
+        if (!onTheMenu) {
+            m_swallowRelease = true;
             return true;
         }
+    }
+    // The menu opens while the press that opened it is still held, flush against the New Game
+    // button: a hand that drifts onto the first entry and lets go there has not chosen it.
+    if (press)
+        m_swallowRelease = false;
+    else if (type == QEvent::MouseButtonRelease && m_swallowRelease) {
+        m_swallowRelease = false;
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }

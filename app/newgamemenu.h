@@ -25,8 +25,9 @@ public:
     // A pack or level name as the menu shows it.
     static QString menuText(const QString &name);
 
-    // Shows the menu at a point of the screen and returns when it has closed.
-    void exec(QPoint at);
+    // Shows the menu at a point of the screen and returns when it has closed. pressTime: the
+    // timestamp of the press that opens it.
+    void exec(QPoint at, quint64 pressTime);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -41,7 +42,10 @@ private:
     QAction *m_sep1 = nullptr;
     std::array<QAction *, 6> m_menuItemGP{};
     std::array<QAction *, 21> m_menuItemLevel{};
-    bool m_openedByPress = false;
+    bool m_swallowRelease = false; // the release of a press the menu has taken
+    bool m_open = false;
+    quint64 m_openingPress = 0;    // the timestamp of the press that opened it
+    std::array<QMenu *, 2> m_menus{};
 };
 
 } // namespace glimbo

@@ -1,13 +1,19 @@
 #include "qtfiledialogbackend.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QShowEvent>
+#include <QTreeView>
 
 namespace glimbo {
 
@@ -42,7 +48,50 @@ public:
         enableOpenForANewName();
     }
 
+    // Qt sizes the detail view's columns for sample texts ("128.88 GB", "mp3Folder"), which
+    // real sizes, types and dates outgrow ("873 bytes" read "873…tes"). The size, type and
+    // date columns take what their texts need, the names the rest, and the dialog grows,
+    // within the screen, until the longest name shown fits too. Call once the dialog has its
+    // widgets.
+    void keepColumnsWhole()
+    {
+        m_tree = findChild<QTreeView *>(QStringLiteral("treeView"));
+        if (!m_tree)
+            return;
+        QHeaderView *header = m_tree->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int c = 1; c < header->count(); ++c)
+            header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        if (auto *model = findChild<QFileSystemModel *>())
+            connect(model, &QFileSystemModel::directoryLoaded, this,
+                    &CentredFileDialog::widenForTheColumns);
+    }
+
 protected:
+    void widenForTheColumns()
+    {
+        if (!m_tree || !isVisible())
+            return;
+        QHeaderView *header = m_tree->header();
+        const QAbstractItemView *view = m_tree; // where the column hint is public
+        int wanted = 0;
+        for (int c = 0; c < header->count(); ++c) {
+            if (!header->isSectionHidden(c))
+                wanted += std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c));
+        }
+        const int missing = wanted - m_tree->viewport()->width();
+        const QScreen *s = screen();
+        const int room = s ? s->availableGeometry().width() - frameGeometry().width() : 0;
+        const int wider = std::min(missing, room);
+        if (wider <= 0)
+            return;
+        const QRect frame = frameGeometry();
+        resize(width() + wider, height());
+        // Still centred where it stood.
+        move(frame.x() - wider / 2, frame.y());
+    }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == m_open && event->type() == QEvent::EnabledChange)
@@ -69,11 +118,28 @@ protected:
             area = screen()->geometry();
         if (area.isValid())
             move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+        widenForTheColumns();
     }
 
     void accept() override
     {
-        if (m_request.save || !m_request.createPrompt) {
+        if (m_request.save) {
+            // A folder typed as the name, "~/levels" say, is entered, but Qt's save dialog
+            // leaves its path in the field, and the next name typed is joined to it
+            // ("~/levelsMy Pack"): once in the folder, the field is emptied.
+            const QStringList files = selectedFiles();
+            const bool folder = files.size() == 1 && QFileInfo(files.first()).isDir();
+            QFileDialog::accept();
+            if (folder && result() != QDialog::Accepted) {
+                if (auto *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+                    name->clear();
+                    if (name->completer() && name->completer()->popup())
+                        name->completer()->popup()->hide();
+                }
+            }
+            return;
+        }
+        if (!m_request.createPrompt) {
             QFileDialog::accept();
             return;
         }
@@ -109,6 +175,7 @@ private:
     QStringList m_typed;
     QLineEdit *m_name = nullptr;
     QPushButton *m_open = nullptr;
+    QTreeView *m_tree = nullptr;
 };
 
 } // namespace
@@ -148,9 +215,8 @@ FileDialogAnswer QtFileDialogBackend::run(const FileDialogRequest &r)
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(r.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     }
-    if (!r.initialName.isEmpty())
-        dialog.selectFile(r.initialName);
     dialog.keepOpenButtonForNewNames();
+    dialog.keepColumnsWhole();
 
     FileDialogAnswer answer;
     answer.accepted = dialog.exec() == QDialog::Accepted;

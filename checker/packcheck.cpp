@@ -20,8 +20,22 @@ namespace glimbo::check {
 
 namespace {
 
-// Enough names for any pack a person makes; a list of a million lines is read no further.
-constexpr int NamesRead = 1000;
+// The highest k of the files LevelK.lev in the folder, as the game names them (no leading
+// zeros), 0 for none.
+int lastLevelFile(const QString &folder)
+{
+    int last = 0;
+    const QStringList entries =
+        QDir(folder).entryList({QStringLiteral("Level*.lev")}, QDir::AllEntries | QDir::System);
+    for (const QString &entry : entries) {
+        const QString digits = entry.mid(5, entry.size() - 9);
+        bool number = false;
+        const int k = digits.toInt(&number);
+        if (number && k > last && QStringLiteral("Level%1.lev").arg(k) == entry)
+            last = k;
+    }
+    return last;
+}
 
 } // namespace
 
@@ -40,7 +54,9 @@ Report CheckPack(const QString &listPath, std::optional<qint64> solve)
         report.verdict = Verdict::Failed;
         return report;
     }
-    const QStringList names = ReadLevelNames(list, NamesRead);
+    // The list is read as it goes, to its end: one of a million lines costs no more memory
+    // than one of three.
+    LevelNameReader names(list);
     const QString packName = info.fileName().chopped(4);
 
     // Installed, the levels are in the folder named after the pack; shared, beside the list.
@@ -53,11 +69,31 @@ Report CheckPack(const QString &listPath, std::optional<qint64> solve)
                              QDir::toNativeSeparators(folder));
 
     auto levelPath = [&folder](int k) { return folder + QStringLiteral("/Level%1.lev").arg(k); };
+    const int lastFile = lastLevelFile(folder);
     int levels = 0, failed = 0, warned = 0;
     // Play goes on while the next level's file is there; the menu offers every listed name.
-    for (int k = 1; k <= names.size() || QFileInfo::exists(levelPath(k)); ++k) {
-        const std::optional<QString> name =
-            k <= names.size() ? std::optional<QString>(names[k - 1]) : std::nullopt;
+    for (int k = 1;; ++k) {
+        const std::optional<QString> name = names.next();
+        if (!name && !QFileInfo::exists(levelPath(k)))
+            break;
+        if (name && k > lastFile) {
+            // Past the last level file every name is missing: one line for them all.
+            int missing = 1;
+            while (names.next())
+                ++missing;
+            if (missing > 1) {
+                report.lines << QStringLiteral("Level%1.lev to Level%2.lev: FAILED: missing: "
+                                               "the list names %3 more levels, but there are no "
+                                               "such files, so the pack ends before them")
+                                    .arg(k)
+                                    .arg(k + missing - 1)
+                                    .arg(missing);
+                report.verdict = Verdict::Failed;
+                levels += missing;
+                failed += missing;
+                break;
+            }
+        }
         const QString levelLabel = QStringLiteral("Level%1.lev").arg(k)
             + (name ? QStringLiteral(" ") + quoted(*name) : QString());
         const Report level = CheckLevel(levelPath(k), levelLabel, name, k, solve);
@@ -66,6 +102,8 @@ Report CheckPack(const QString &listPath, std::optional<qint64> solve)
         ++levels;
         failed += level.verdict == Verdict::Failed;
         warned += level.verdict == Verdict::Warning;
+        if (name && k > lastFile)
+            break; // the one name past the last file was the list's last
     }
 
     if (levels == 0) {
@@ -77,7 +115,8 @@ Report CheckPack(const QString &listPath, std::optional<qint64> solve)
     }
     if (levels > MenuLevelEntries) {
         report.lines << QStringLiteral("%1: warning: %2 levels: the New Game menu lists the "
-                                       "first %3, the others are reached only through doors")
+                                       "first %3, the others are reached only through doors "
+                                       "and play without a name above the board")
                             .arg(label)
                             .arg(levels)
                             .arg(MenuLevelEntries);

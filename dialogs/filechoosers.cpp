@@ -58,8 +58,11 @@ void FileChoosers::ChooseLevelToOpen()
 void FileChoosers::ChooseBorderPicture()
 {
     chooseForEditor(false,
+                    // png and jpeg too, which the game shows and the installer copies: a folder
+                    // of them looked empty.
                     filterOf({QStringLiteral("Picture Files"),
-                              QStringLiteral("*.bmp;*.jpg;*.dib;*.gif;*.ico;*.cur;*.wmf;*.emf")}),
+                              QStringLiteral("*.bmp;*.jpg;*.dib;*.gif;*.ico;*.cur;*.wmf;*.emf;"
+                                             "*.png;*.jpeg")}),
                     QStringLiteral("Open Border Picture"));
 }
 

@@ -30,7 +30,8 @@ FileDialogResult FileDialogService::ShowOpen(QObject *ownerWindow, bool centreOn
 {
     settings.savedOwner = ownerWindow;
     FileDialogRequest r = request(ownerWindow, centreOnOwner);
-    r.initialName = settings.fileBuffer;
+    if (!settings.fileBuffer.isEmpty())
+        r.directory = settings.fileBuffer.left(settings.fileBuffer.lastIndexOf(QLatin1Char('/')) + 1);
     r.multiSelect = OFN::OpenFlags & OFN::AllowMultiSelect;
     r.createPrompt = OFN::OpenFlags & OFN::CreatePrompt;
     return finish(m_backend.run(r), false);
@@ -39,7 +40,7 @@ FileDialogResult FileDialogService::ShowOpen(QObject *ownerWindow, bool centreOn
 FileDialogResult FileDialogService::ShowSave(QObject *ownerWindow, bool centreOnOwner)
 {
     settings.savedOwner = ownerWindow;
-    settings.fileBuffer.clear(); // a save dialog always starts with an empty name
+    settings.fileBuffer.clear(); // a save dialog starts where the chooser says
     FileDialogRequest r = request(ownerWindow, centreOnOwner);
     r.save = true;
     r.overwritePrompt = settings.flags & OFN::OverwritePrompt;
@@ -68,8 +69,8 @@ FileDialogResult FileDialogService::finish(const FileDialogAnswer &answer, bool 
         for (const QString &p : answer.paths)
             result.fileNames << QFileInfo(p).fileName();
         result.fileCount = int(result.fileNames.size());
-        // The dialog hands back the folder first; that is what the next one starts with.
-        settings.fileBuffer = result.directory;
+        // The dialog hands back the folder first; the next one starts there.
+        settings.fileBuffer = result.directory + QLatin1Char('/');
     }
     result.cancelled = false;
     return result;

@@ -30,7 +30,9 @@ struct FileDialogSettings
     quint32 flags = 0;
     QString title;
     QString initialDir;
-    // The name the next open dialog starts with: the path the last successful dialog returned.
+    // The path the last successful dialog returned; the next open dialog starts in its
+    // folder. Every dialog starts with an empty name: the last file is no answer to the next
+    // question, and another dialog's filter may not even list it.
     QString fileBuffer;
     QObject *savedOwner = nullptr; // the window the dialog is shown for
 };
@@ -60,8 +62,7 @@ struct FileDialogRequest
     QString description; // the file types the dialog starts with
     QStringList patterns;
     QList<FileDialogFilter> otherFilters; // the ones the user can switch to
-    QString directory;
-    QString initialName; // may be a full path, which then decides the folder
+    QString directory; // where the dialog starts, ending in "/"
     bool multiSelect = false;
     bool createPrompt = false;
     bool overwritePrompt = false;

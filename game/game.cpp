@@ -30,11 +30,13 @@ GameSeams completed(GameSeams seams, std::unique_ptr<SoundOutput> &silence)
 } // namespace
 
 // Every hook between the parts is connected here, where the part that calls "up" is built:
-// the lives rule restarts the running level, a door goes on to the next level, the end of a
-// pack shows "You won!!!", a blast pauses the game while it is on show.
+// the lives rule restarts the running level, a life lost goes on the status line, a door goes on
+// to the next level, the end of a pack shows "You won!!!", a blast pauses the game while it is
+// on show.
 Game::Game(GameSeams seams, QObject *parent)
     : QObject(parent), m_seams(completed(std::move(seams), m_silence)),
-      m_counters([this] { m_progression.livesGone(); }),
+      m_counters([this] { m_progression.livesGone(); },
+                 [this] { m_state.setStatus(QStringLiteral("You lost a life")); }),
       m_state(m_board, m_counters),
       m_focus(Timer1, [this] { m_moves.focusTick(); }),
       m_sounds(*m_seams.sound),

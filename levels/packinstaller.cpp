@@ -177,6 +177,16 @@ void PackInstaller::install()
     if (IsPackArchive(m_choosers.chosenFile)
         && !archive.emplace(m_choosers, destination, m_prompter).ready())
         return;
+    // The pack is named after its list file less ".pak"; any other file (a picture, typed or
+    // left over from another dialog) names no pack, and nothing of it is installed.
+    if (!m_choosers.chosenFile.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive)) {
+        m_prompter.message(title(),
+                           QStringLiteral("\"%1\" can't be installed: a game pack is installed "
+                                          "from its list file, whose name ends in \".pak\", or "
+                                          "from an archive of its folder.")
+                               .arg(m_choosers.chosenFile));
+        return;
+    }
     installPack(m_choosers.chosenDir + m_choosers.chosenFile, destination,
                 archive ? archive->leftOut() : QString());
 }

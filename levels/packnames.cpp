@@ -1,16 +1,27 @@
 #include "packnames.h"
 
-#include "linereader.h"
-
 namespace glimbo {
+
+LevelNameReader::LevelNameReader(QIODevice &list) : m_reader(list, 1024) {}
+
+std::optional<QString> LevelNameReader::next()
+{
+    QByteArray line;
+    if (!m_reader.next(line))
+        return std::nullopt;
+    return QString::fromLocal8Bit(line);
+}
 
 QStringList ReadLevelNames(QIODevice &list, qsizetype most)
 {
     QStringList names;
-    LineReader reader(list, 1024);
-    QByteArray line;
-    while (names.size() < most && reader.next(line))
-        names << QString::fromLocal8Bit(line);
+    LevelNameReader reader(list);
+    while (names.size() < most) {
+        std::optional<QString> name = reader.next();
+        if (!name)
+            break;
+        names << *name;
+    }
     return names;
 }
 

@@ -1,14 +1,30 @@
 #pragma once
 
+#include "linereader.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QIODevice;
 
 namespace glimbo {
 
 // The level names of a pack's list file, in level order: one a line, in the system's 8-bit
-// encoding, each cut at a length no menu or label has room for. At most `most` are read.
+// encoding, each cut at a length no menu or label has room for.
+class LevelNameReader
+{
+public:
+    explicit LevelNameReader(QIODevice &list);
+    // The next name, none at the end of the list.
+    std::optional<QString> next();
+
+private:
+    LineReader m_reader;
+};
+
+// The first `most` names of a list.
 QStringList ReadLevelNames(QIODevice &list, qsizetype most);
 
 // The New Game menu's entries for the levels of a pack: the first names of its list.

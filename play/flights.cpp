@@ -69,7 +69,10 @@ void Flights::endFlight(QTimer &timer, int step, Clip sound)
 {
     timer.stop();
     const int current = shotOrigin + step * delta(shotDir);
-    if (Board::onBoard(current) && !m_board.showsPic1(current))
+    // A flight blocked at its first step ends in the shooter's cell. That cell faces the way
+    // of the last step taken, not always Pic1's way (a refused step turns only Pic1), and
+    // the figure must stay on the board whichever way it faces.
+    if (Board::onBoard(current) && m_board.kindAt(current) != TileKind::Player)
         m_board.SetCellImage(current, TileImage::None);
     m_sounds.PlaySoundEffect(sound);
 }
@@ -118,7 +121,7 @@ bool Flights::BulletHitCell(int cell)
     switch (m_board.kindAt(cell)) {
     case TileKind::Player:
         m_board.SetCellImage(cell, TileImage::Remains);
-        m_counters.setLives(m_counters.lives() - 1);
+        m_counters.loseLife();
         m_sounds.PlaySoundEffect(m_sounds.soundSlots().sndPlayerHit);
         hitPause();
         return true;
@@ -141,7 +144,7 @@ bool Flights::GrenadeHitCell(int cell)
     switch (m_board.kindAt(cell)) {
     case TileKind::Player:
         m_board.SetCellImage(cell, TileImage::Remains);
-        m_counters.setLives(m_counters.lives() - 1);
+        m_counters.loseLife();
         break;
     case TileKind::Door:
         m_sounds.PlaySoundEffect(m_sounds.soundSlots().sndBlast);

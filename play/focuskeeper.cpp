@@ -34,31 +34,24 @@ void FocusKeeper::tick()
         m_keepFocus();
 }
 
-FocusKeeper::Hold::Hold(FocusKeeper *keeper, bool confirmed)
-    : m_keeper(keeper), m_confirmed(confirmed)
+FocusKeeper::Hold::Hold(FocusKeeper *keeper) : m_keeper(keeper)
 {
     m_keeper->stop();
 }
 
-FocusKeeper::Hold::Hold(Hold &&other) noexcept
-    : m_keeper(std::exchange(other.m_keeper, nullptr)), m_confirmed(other.m_confirmed)
+FocusKeeper::Hold::Hold(Hold &&other) noexcept : m_keeper(std::exchange(other.m_keeper, nullptr))
 {
 }
 
 FocusKeeper::Hold::~Hold()
 {
-    if (m_keeper && m_confirmed)
+    if (m_keeper)
         m_keeper->start();
 }
 
 FocusKeeper::Hold FocusKeeper::hold()
 {
-    return Hold(this, true);
-}
-
-FocusKeeper::Hold FocusKeeper::holdUntilConfirmed()
-{
-    return Hold(this, false);
+    return Hold(this);
 }
 
 } // namespace glimbo

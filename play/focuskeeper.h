@@ -25,7 +25,7 @@ public:
     // What a tick of Timer1 does.
     void tick();
 
-    // Timer1 stopped for as long as the hold lives.
+    // Timer1 stopped for as long as the hold lives, and running again when it ends.
     class [[nodiscard]] Hold
     {
     public:
@@ -33,22 +33,16 @@ public:
         Hold(const Hold &) = delete;
         Hold &operator=(const Hold &) = delete;
         ~Hold();
-        // For a hold from holdUntilConfirmed: Timer1 runs again when the hold ends.
-        void confirm() { m_confirmed = true; }
 
     private:
         friend class FocusKeeper;
-        Hold(FocusKeeper *keeper, bool confirmed);
+        explicit Hold(FocusKeeper *keeper);
         FocusKeeper *m_keeper;
-        bool m_confirmed;
     };
 
-    // The help window and the file dialogs: Timer1 runs again when the hold ends, however the
-    // window was closed.
+    // The help and cheat windows and the file dialogs: Timer1 runs again when the hold ends,
+    // however the window was closed.
     Hold hold();
-    // The cheat window: only its OK button starts Timer1 again (confirm); closed by its close
-    // box, the window leaves Timer1 stopped until something else starts it.
-    Hold holdUntilConfirmed();
 
 private:
     QTimer &m_timer;

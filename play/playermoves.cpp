@@ -124,8 +124,10 @@ bool PlayerMoves::EnterCell(int t)
         m_sounds.PlaySoundEffect(snd.sndLife);
         return true;
     case TileKind::Trap:
-        c.setHealth(c.health() - 30);
+        // Told before the health is written: a life lost, or the last one and the level
+        // started again, is told inside that write and must be what the player reads.
         st.setStatus(QStringLiteral("You lost 30 health points"));
+        c.setHealth(c.health() - 30);
         return true;
     default:
         return true;

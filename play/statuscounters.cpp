@@ -4,8 +4,9 @@
 
 namespace glimbo {
 
-StatusCounters::StatusCounters(std::function<void()> livesGone, QObject *parent)
-    : QObject(parent), m_livesGone(std::move(livesGone))
+StatusCounters::StatusCounters(std::function<void()> livesGone, std::function<void()> lifeLost,
+                               QObject *parent)
+    : QObject(parent), m_livesGone(std::move(livesGone)), m_lifeLost(std::move(lifeLost))
 {
     for (QString &t : m_text)
         t = QStringLiteral("0");
@@ -27,8 +28,17 @@ void StatusCounters::healthRule()
     if (health() > 0)
         return;
     // However deep the fall, it costs one life and the next life starts full.
-    setLives(lives() - 1);
+    loseLife();
     setHealth(100);
+}
+
+void StatusCounters::loseLife()
+{
+    // The last life's end is told by the lives rule, which starts the level again.
+    const bool goesOn = lives() - 1 > 0;
+    setLives(lives() - 1);
+    if (goesOn && m_lifeLost)
+        m_lifeLost();
 }
 
 void StatusCounters::livesRule()

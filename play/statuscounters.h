@@ -16,8 +16,9 @@ public:
     enum Counter { Health, Ammo, Lives, Grenades, Magic, CounterCount };
 
     // livesGone runs when lives are written at or below zero: the game resets and the running
-    // level starts again.
-    explicit StatusCounters(std::function<void()> livesGone, QObject *parent = nullptr);
+    // level starts again. lifeLost runs when a life is lost and the game goes on.
+    explicit StatusCounters(std::function<void()> livesGone, std::function<void()> lifeLost = {},
+                            QObject *parent = nullptr);
 
     const QString &text(Counter c) const { return m_text[c]; }
     double value(Counter c) const { return m_text[c].toDouble(); }
@@ -34,6 +35,8 @@ public:
     void setLives(double v) { setValue(Lives, v); }
     void setGrenades(double v) { setValue(Grenades, v); }
     void setMagic(double v) { setValue(Magic, v); }
+    // One life fewer, through the lives rule: health run out, or a hit by a bullet or grenade.
+    void loseLife();
 
     // The pistol flag; the pistol box always shows it.
     bool hasPistol() const { return m_hasPistol; }
@@ -51,6 +54,7 @@ private:
     QString m_text[CounterCount];
     bool m_hasPistol = false;
     std::function<void()> m_livesGone;
+    std::function<void()> m_lifeLost;
 };
 
 } // namespace glimbo

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QWidget>
 
 using namespace glimbo;
@@ -30,7 +33,7 @@ private slots:
     void tooManyFilesFail();
     void choosersAskWhatTheyAskFor_data();
     void choosersAskWhatTheyAskFor();
-    void theNameCarriesOverFromTheLastDialog();
+    void everyDialogStartsWithAnEmptyName();
     void editorDialogsStartWhereTheMakerMaySave_data();
     void editorDialogsStartWhereTheMakerMaySave();
 
@@ -39,6 +42,10 @@ private slots:
     void qtSaveDialogReplacesWithoutAsking();
     void qtDialogIsCentredOverItsOwner();
     void qtDialogKeepsNoSettings();
+    void qtSaveDialogEmptiesTheNameOfAFolderItEnters_data();
+    void qtSaveDialogEmptiesTheNameOfAFolderItEnters();
+    void qtDialogShowsEveryColumnWhole_data();
+    void qtDialogShowsEveryColumnWhole();
 
 private:
     // The user's settings folder for this run, set before anything reads settings.
@@ -236,6 +243,92 @@ void TestDialogs::qtDialogKeepsNoSettings()
              QStringList{});
 }
 
+void TestDialogs::qtSaveDialogEmptiesTheNameOfAFolderItEnters_data()
+{
+    // What the maker types as the name; "~" is the home folder, here the test's.
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("from the home folder") << QStringLiteral("~/levels");
+    QTest::newRow("a whole path") << QStringLiteral("<dir>/levels");
+    QTest::newRow("a folder where the dialog is") << QStringLiteral("levels");
+}
+
+void TestDialogs::qtSaveDialogEmptiesTheNameOfAFolderItEnters()
+{
+    QFETCH(QString, typed);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("levels")));
+    const QString folder = dir.filePath(QStringLiteral("levels"));
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", dir.path().toLocal8Bit());
+    QtFileDialogBackend backend;
+    QString nameInTheFolder, dialogFolder;
+    ModalScript user({[&](QWidget *dialog) {
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QTest::keyClicks(name, QString(typed).replace(QStringLiteral("<dir>"), dir.path()));
+        QTest::keyClick(name, Qt::Key_Return);
+        nameInTheFolder = name->text();
+        dialogFolder = static_cast<QFileDialog *>(dialog)->directory().absolutePath();
+        // The next name typed is the level's whole name, saved in that folder.
+        QTest::keyClicks(name, QStringLiteral("My Pack"));
+        QTest::keyClick(name, Qt::Key_Return);
+    }});
+    const FileDialogAnswer answer = backend.run(requestIn(dir, true));
+    qputenv("HOME", home);
+    QVERIFY(user.done());
+    QCOMPARE(dialogFolder, folder);
+    QCOMPARE(nameInTheFolder, QString());
+    QVERIFY(answer.accepted);
+    QCOMPARE(answer.paths, QStringList{folder + QStringLiteral("/My Pack")});
+}
+
+void TestDialogs::qtDialogShowsEveryColumnWhole_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("open") << false;
+    QTest::newRow("save") << true;
+}
+
+void TestDialogs::qtDialogShowsEveryColumnWhole()
+{
+    QFETCH(bool, save);
+    QTemporaryDir dir;
+    // A size in bytes, a type described in words, a date and a level's name of some length:
+    // Qt's own column widths once cut them ("873…tes").
+    for (const auto &[name, size] : {std::pair{"Level1.lev", 873}, {"Last door: use all you know, and the maze.lev", 866}}) {
+        QFile f(dir.filePath(QLatin1String(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(size, '2'));
+    }
+    QtFileDialogBackend backend;
+    QStringList cut;
+    int rows = 0;
+    ModalScript user({[&](QWidget *dialog) {
+        auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+        const QAbstractItemView *view = tree;
+        QTRY_COMPARE(tree->model()->rowCount(tree->rootIndex()), 2);
+        QTest::qWait(200); // the sizes, types and dates of the rows come in on their own
+        rows = tree->model()->rowCount(tree->rootIndex());
+        QHeaderView *header = tree->header();
+        for (int c = 0; c < header->count(); ++c) {
+            const int needs = std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c));
+            if (!header->isSectionHidden(c) && header->sectionSize(c) < needs)
+                cut << QStringLiteral("%1: %2 of %3 px")
+                           .arg(tree->model()->headerData(c, Qt::Horizontal).toString())
+                           .arg(header->sectionSize(c))
+                           .arg(needs);
+        }
+        if (header->length() > tree->viewport()->width())
+            cut << QStringLiteral("all: %1 of %2 px")
+                       .arg(tree->viewport()->width())
+                       .arg(header->length());
+        static_cast<QDialog *>(dialog)->reject();
+    }});
+    backend.run(requestIn(dir, save));
+    QVERIFY(user.done());
+    QCOMPARE(rows, 2);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
 void TestDialogs::cancelGivesNothing()
 {
     ScriptedDialogs script;
@@ -317,7 +410,8 @@ void TestDialogs::choosersAskWhatTheyAskFor_data()
                                 << QStringLiteral("Open Level") << QList<FileDialogFilter>{};
     QTest::newRow("border picture")
         << 1 << false << QStringLiteral("Picture Files")
-        << QStringList{"*.bmp", "*.jpg", "*.dib", "*.gif", "*.ico", "*.cur", "*.wmf", "*.emf"}
+        << QStringList{"*.bmp", "*.jpg", "*.dib", "*.gif", "*.ico", "*.cur", "*.wmf", "*.emf",
+                       "*.png", "*.jpeg"}
         << QStringLiteral("Open Border Picture") << QList<FileDialogFilter>{};
     QTest::newRow("save level") << 2 << true << QStringLiteral("Level Files(*.lev)") << QStringList{"*.lev"}
                                 << QStringLiteral("Save Level") << QList<FileDialogFilter>{};
@@ -359,26 +453,30 @@ void TestDialogs::choosersAskWhatTheyAskFor()
     QVERIFY(!r.overwritePrompt);
 }
 
-void TestDialogs::theNameCarriesOverFromTheLastDialog()
+void TestDialogs::everyDialogStartsWithAnEmptyName()
 {
     ScriptedDialogs script;
     FileDialogService service(script);
     FileChoosers choosers(service, QStringLiteral("/games"));
-    script.choose({QStringLiteral("/a/one.lev")});
-    choosers.ChooseLevelToOpen();
-    script.cancel();
+    script.choose({QStringLiteral("/pics/moss.png")});
+    choosers.ChooseBorderPicture();
+    // The last file chosen is no answer to the next dialog, whose filter may not even list
+    // it: a picture was once installed as a pack that way. Open dialogs go on in its folder.
+    choosers.ChooseGamePack();
     choosers.ChooseLevelToOpen();
     script.choose({QStringLiteral("/b/two.lev")});
     choosers.ChooseLevelToSave();
-    choosers.ChooseGamePack();
-    // A save dialog forgets the name even when it is cancelled: the next one starts empty.
-    script.cancel();
-    choosers.ChooseLevelToSave();
+    script.choose({QStringLiteral("/c/x.lev"), QStringLiteral("/c/y.lev")});
     choosers.ChooseLevelToOpen();
-    QStringList names;
+    choosers.ChooseGamePack();
+    choosers.ChooseLevelToSave();
+    QStringList folders;
     for (const auto &r : script.requests)
-        names << r.initialName;
-    QCOMPARE(names, (QStringList{"", "/a/one.lev", "", "/b/two.lev", "", ""}));
+        folders << r.directory;
+    // An open dialog goes on in the folder of the last file chosen; a save dialog starts where
+    // the last of the editor's dialogs ended.
+    QCOMPARE(folders, (QStringList{"/games/", "/pics/", "/pics/", "/pics/", "/b/", "/c/",
+                                   "/c/"}));
 }
 
 void TestDialogs::editorDialogsStartWhereTheMakerMaySave_data()
@@ -398,9 +496,12 @@ void TestDialogs::editorDialogsStartWhereTheMakerMaySave_data()
     QTest::newRow("then where the last editor dialog ended")
         << "sob" << QStringList{"/home/ann/levels/hall.lev", "", "/home/ann/pics/moss.png"}
         << QStringList{maker, "/home/ann/levels/", "/home/ann/levels/"};
-    QTest::newRow("a chosen pack leaves the editor's folder as it was")
-        << "opo" << QStringList{"/a/one.lev", "/b/P.pak", ""}
-        << QStringList{maker, program, "/a/"};
+    // As every open dialog does, the pack chooser goes on where the last file was chosen, and
+    // so does the next open dialog of the editor; a save dialog goes on where the editor's
+    // dialogs ended.
+    QTest::newRow("after a chosen file, open dialogs go on in its folder")
+        << "opos" << QStringList{"/a/one.lev", "/b/P.pak", "", ""}
+        << QStringList{maker, "/a/", "/b/", "/a/"};
 }
 
 void TestDialogs::editorDialogsStartWhereTheMakerMaySave()

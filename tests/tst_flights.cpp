@@ -19,7 +19,8 @@ private slots:
     void bulletLeavingTheBoardAtOnce();
     void bulletKillsASecondPlayerAndFliesOn();
     void bulletBlastsThePaletteDoorButStopsAtADoor();
-    void bulletTakesTheCellsFacingAfterARefusedStep();
+    void aBlockedFlightLeavesTheFigureAfterARefusedStep_data();
+    void aBlockedFlightLeavesTheFigureAfterARefusedStep();
     void lastLifeDuringAFlightRestartsAndTheFlightGoesOn();
     void grenadeRunsAlongAndBlowsAWallAway();
     void grenadeAtTheEdgeAndAtADoor();
@@ -100,18 +101,35 @@ void TestFlights::bulletBlastsThePaletteDoorButStopsAtADoor()
     QCOMPARE(f.sound.clips, (QList<int>{103, 108, 108}));
 }
 
-void TestFlights::bulletTakesTheCellsFacingAfterARefusedStep()
+void TestFlights::aBlockedFlightLeavesTheFigureAfterARefusedStep_data()
 {
+    QTest::addColumn<bool>("bullet");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("dir");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("bullet at a wall") << true << "E#.." << int(Dir::Right) << "E#..";
+    QTest::newRow("bullet at the left edge") << true << "W#.." << int(Dir::Left) << "W#..";
+    QTest::newRow("grenade at a wall") << false << "E#.." << int(Dir::Right) << "E...";
+    QTest::newRow("grenade at the left edge") << false << "W#.." << int(Dir::Left) << "W#..";
+}
+
+void TestFlights::aBlockedFlightLeavesTheFigureAfterARefusedStep()
+{
+    QFETCH(bool, bullet);
+    QFETCH(QString, before);
     PlayFixture f;
     f.lineLength = 4;
-    paint(f.board, 1, "E#..");
-    // Up is refused in row 0: Pic1 now faces up, the cell still faces right.
+    paint(f.board, 1, qPrintable(before));
+    // Up is refused in row 0: Pic1 now faces up, the cell still faces as before, and the
+    // flight takes the cell's way. Its first step is blocked, so it ends in the player's
+    // cell, which must keep the figure although it does not show Pic1.
     f.moves.keyDown(1, Key::Up);
-    f.flights.FireBullet(1);
-    f.fly(true);
-    QCOMPARE(f.flights.shotDir, int(Dir::Right));
-    // The blocked bullet ends in the shooter's cell, which does not show Pic1.
-    QCOMPARE(f.line(), QStringLiteral(".#.."));
+    QVERIFY(!f.board.showsPic1(1));
+    bullet ? f.flights.FireBullet(1) : f.flights.ThrowGrenade(1);
+    f.fly(bullet);
+    QTEST(f.flights.shotDir, "dir");
+    QTEST(f.line(), "after");
+    QCOMPARE(f.board.PlayerCell(), 1);
 }
 
 void TestFlights::lastLifeDuringAFlightRestartsAndTheFlightGoesOn()

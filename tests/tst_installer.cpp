@@ -30,8 +30,8 @@ private slots:
     void installCopiesThePackBesideTheProgram();
     void installAgainAsksBeforeReplacing_data();
     void installAgainAsksBeforeReplacing();
-    void installRefusesNamesThatLeaveThePackFolder_data();
-    void installRefusesNamesThatLeaveThePackFolder();
+    void installRefusesNamesThatMakeNoPackFolder_data();
+    void installRefusesNamesThatMakeNoPackFolder();
     void installWithoutLevelsStillCopiesTheList();
     void failedCopiesAreToldAndTheRestGoesOn();
     void installCarriesThePicturesIntoThePackFolder();
@@ -153,15 +153,20 @@ void TestInstaller::installAgainAsksBeforeReplacing()
     QVERIFY(f.timer1.isActive());
 }
 
-void TestInstaller::installRefusesNamesThatLeaveThePackFolder_data()
+void TestInstaller::installRefusesNamesThatMakeNoPackFolder_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("empty name") << QStringLiteral(".pak");
     QTest::newRow("dot") << QStringLiteral("..pak");
     QTest::newRow("dot dot") << QStringLiteral("...pak");
+    // The pack is named after its list file less ".pak"; anything else names no pack. A
+    // picture chosen so was once copied into a pack folder of its name.
+    QTest::newRow("a picture") << QStringLiteral("moss.png");
+    QTest::newRow("no ending") << QStringLiteral("Forest");
+    QTest::newRow("a list's old copy") << QStringLiteral("Forest.pak.bak");
 }
 
-void TestInstaller::installRefusesNamesThatLeaveThePackFolder()
+void TestInstaller::installRefusesNamesThatMakeNoPackFolder()
 {
     QFETCH(QString, name);
     Fixture f;
@@ -171,6 +176,7 @@ void TestInstaller::installRefusesNamesThatLeaveThePackFolder()
     f.answer({source.file(name)});
     f.installer.install();
     QCOMPARE(f.prompter.messages.size(), 1);
+    QVERIFY(f.prompter.messages[0].contains(name));
     QVERIFY(!QFile::exists(f.dir.file(QStringLiteral("Level1.lev"))));
     QVERIFY(!QFile::exists(f.dir.file(name)));
     QCOMPARE(QDir(f.dir.outside()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),

@@ -236,7 +236,7 @@ void TestPackCheck::packs_data()
                     .arg(k);
     }
     many << "P.pak: warning: 22 levels: the New Game menu lists the first 21, the others are "
-            "reached only through doors"
+            "reached only through doors and play without a name above the board"
          << "P.pak: warning: 22 levels";
     QTest::newRow("22 levels") << names << QList<QByteArray>(22, goodLevel()) << false
                                << QStringList{} << many << 0;
@@ -245,6 +245,44 @@ void TestPackCheck::packs_data()
     QTest::newRow("21 levels") << names.left(names.indexOf("Room 22"))
                                << QList<QByteArray>(21, goodLevel())
                                << false << QStringList{} << twentyOne << 0;
+
+    // Long lists are read to their end: level 1001 has its name, and every name counts.
+    const auto roomLines = [](int from, int to) {
+        QStringList lines;
+        for (int k = from; k <= to; ++k)
+            lines << QStringLiteral("Level%1.lev \"Room %1\": ok: loads; 1 player; a door in "
+                                    "reach; no border picture")
+                         .arg(k);
+        return lines;
+    };
+    const auto roomNames = [](int count) {
+        QByteArray list;
+        for (int k = 1; k <= count; ++k)
+            list += "Room " + QByteArray::number(k) + "\r\n";
+        return list;
+    };
+    const QString menuWarning = QStringLiteral("P.pak: warning: %1 levels: the New Game menu "
+                                               "lists the first 21, the others are reached only "
+                                               "through doors and play without a name above "
+                                               "the board");
+    QTest::newRow("1002 names, 1001 levels")
+        << roomNames(1002) << QList<QByteArray>(1001, goodLevel()) << false << QStringList{}
+        << (QStringList{shared} << roomLines(1, 1001)
+                                << "Level1002.lev \"Room 1002\": FAILED: missing: the list "
+                                   "names it, but there is no such file, so the pack ends "
+                                   "before it"
+                                << menuWarning.arg(1002) << "P.pak: FAILED: 1002 levels, 1 failed")
+        << 1;
+    // The names past the last level file are told in one line, however many there are.
+    QTest::newRow("10000 names, 2 levels")
+        << roomNames(10000) << QList<QByteArray>(2, goodLevel()) << false << QStringList{}
+        << (QStringList{shared} << roomLines(1, 2)
+                                << "Level3.lev to Level10000.lev: FAILED: missing: the list "
+                                   "names 9998 more levels, but there are no such files, so "
+                                   "the pack ends before them"
+                                << menuWarning.arg(10000)
+                                << "P.pak: FAILED: 10000 levels, 9998 failed")
+        << 1;
 }
 
 void TestPackCheck::packs()

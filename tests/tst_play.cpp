@@ -28,6 +28,8 @@ private slots:
     void keysAreDeadWhileALevelChanges();
     void focusTimerGivesTheFocusBackToThePlayer();
     void trapOnLastLifeRestartsLevelAndDropsStep();
+    void aLostLifeAndDeathAreTold_data();
+    void aLostLifeAndDeathAreTold();
 
     void embeddedClipsHaveTheirFormat_data();
     void embeddedClipsHaveTheirFormat();
@@ -121,7 +123,7 @@ void TestPlay::enterCell_data()
         {105}, true);
     add("life", 'l', 100, 0, false, "You got one live", {100, 0, 4, 0, 0, 0}, {106}, true);
     add("trap", 't', 100, 0, false, "You lost 30 health points", {70, 0, 3, 0, 0, 0}, {}, true);
-    add("trap at 30 costs a life", 't', 30, 0, false, "You lost 30 health points",
+    add("trap at 30 costs a life", 't', 30, 0, false, "You lost a life",
         {100, 0, 2, 0, 0, 0}, {}, true);
     add("remains", 'r', 100, 0, false, "", {100, 0, 3, 0, 0, 0}, {}, true);
     add("blast", 'x', 100, 0, false, "", {100, 0, 3, 0, 0, 0}, {}, true);
@@ -271,6 +273,48 @@ void TestPlay::trapOnLastLifeRestartsLevelAndDropsStep()
     QCOMPARE(row(f.board, 1, 2) + row(f.board, 19, 2), QStringLiteral("...."));
     QCOMPARE(row(f.board, 100, 2), QStringLiteral("E#"));
     QCOMPARE(f.counters.lives(), 3.0);
+}
+
+void TestPlay::aLostLifeAndDeathAreTold_data()
+{
+    // How the life goes: 't' a trap at health 30 stepped on, '>' a bullet and 'g' a grenade
+    // hitting a second figure (the editor paints several).
+    QTest::addColumn<char>("how");
+    QTest::addColumn<int>("lives");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("livesAfter");
+    QTest::newRow("trap, a life of three") << 't' << 3 << "You lost a life" << 2;
+    QTest::newRow("trap, the last life") << 't' << 1 << "You are dead!" << 3;
+    QTest::newRow("bullet, a life of three") << '>' << 3 << "You lost a life" << 2;
+    QTest::newRow("bullet, the last life") << '>' << 1 << "You are dead!" << 3;
+    QTest::newRow("grenade, a life of three") << 'g' << 3 << "You lost a life" << 2;
+    QTest::newRow("grenade, the last life") << 'g' << 1 << "You are dead!" << 3;
+}
+
+void TestPlay::aLostLifeAndDeathAreTold()
+{
+    QFETCH(char, how);
+    QFETCH(int, lives);
+    PlayFixture f;
+    f.counters.setLives(lives);
+    f.state.setStatus(QStringLiteral("You got a grenade"));
+    if (how == 't') {
+        paint(f.board, 1, "Et");
+        f.counters.setHealth(30);
+        f.moves.keyDown(1, Key::Right);
+    } else {
+        paint(f.board, 1, "E.E");
+        f.flights.shotDir = Dir::Right;
+        how == '>' ? f.flights.FireBullet(1) : f.flights.ThrowGrenade(1);
+        f.fly(how == '>');
+    }
+    // What happened last stays on the status line: the life lost, or the death and the
+    // level started again.
+    QTEST(f.state.status(), "status");
+    QTEST(int(f.counters.lives()), "livesAfter");
+    QCOMPARE(f.counters.health(), 100.0);
+    if (lives == 1)
+        QCOMPARE(f.board.PlayerCell(), 100);
 }
 
 void TestPlay::embeddedClipsHaveTheirFormat_data()

@@ -31,8 +31,9 @@ class TestWindows : public QObject
 private slots:
     void helpWindowRestartsTimer1HoweverItCloses();
     void helpsGuideButtonShowsGamepackTxt();
-    void cheatWindowIsFreshAndOnlyOkRestartsTimer1();
+    void cheatWindowIsFreshAndRestartsTimer1HoweverItCloses();
     void messageWindowClosesItselfOncePerShowing();
+    void aSecondMessageGetsTwoSecondsOfItsOwn();
     void splashClosesOnceByButtonOrTimer();
     void timedWindowsStayTheirFullTime_data();
     void timedWindowsStayTheirFullTime();
@@ -102,7 +103,7 @@ void TestWindows::helpsGuideButtonShowsGamepackTxt()
     QVERIFY(shown.contains(f.dir.file(QStringLiteral("gamepack.txt"))));
 }
 
-void TestWindows::cheatWindowIsFreshAndOnlyOkRestartsTimer1()
+void TestWindows::cheatWindowIsFreshAndRestartsTimer1HoweverItCloses()
 {
     WindowFixture f;
     MainWindow &w = f.make();
@@ -121,17 +122,23 @@ void TestWindows::cheatWindowIsFreshAndOnlyOkRestartsTimer1()
     QVERIFY(child<QCheckBox>(w, "optPistol")->isChecked());
     QVERIFY(w.game().Timer1.isActive());
 
+    // The close box applies nothing, and the keys go back to the board as after OK: a
+    // stopped Timer1 left the arrow keys walking the focus over the buttons.
+    bool closedByTheBox = false;
     f.modals.onModal = [&](QDialog &d) {
         auto &cheat = static_cast<CheatWindow &>(d);
         textsAtOpen << cheat.Text1->text();
         timerWhileOpen << w.game().Timer1.isActive();
         cheat.Text1->setText(QStringLiteral("qxfuel"));
-        return int(QDialog::Rejected); // the close box applies nothing
+        d.show();
+        closedByTheBox = d.close(); // as the window manager's close box does
+        return d.result();
     };
     w.game().counters().setAmmo(3);
     QTest::mousePress(child<PressButton>(w, "Command9"), Qt::LeftButton);
+    QVERIFY(closedByTheBox);
     QCOMPARE(child<QLineEdit>(w, "lblAmmo")->text(), QStringLiteral("3"));
-    QVERIFY(!w.game().Timer1.isActive());
+    QVERIFY(w.game().Timer1.isActive());
     QCOMPARE(textsAtOpen, (QStringList{QString(), QString()}));
     QCOMPARE(timerWhileOpen, (QList<bool>{false, false}));
 }
@@ -155,6 +162,22 @@ void TestWindows::messageWindowClosesItselfOncePerShowing()
     QVERIFY(m->lblText->text().isEmpty());
     QVERIFY(!m->Timer1->isActive());
     QVERIFY(w.game().Timer1.isActive());
+}
+
+void TestWindows::aSecondMessageGetsTwoSecondsOfItsOwn()
+{
+    // A second "You won!!!" while the strip is still up once kept what was left of the first
+    // one's two seconds, and vanished at once.
+    int closed = 0;
+    MessageWindow m([&] { ++closed; });
+    m.showText(QStringLiteral("You won!!!"));
+    QTest::qWait(600);
+    m.showText(QStringLiteral("You won!!! again"));
+    QVERIFY(m.isVisible());
+    QCOMPARE(m.lblText->text(), QStringLiteral("You won!!! again"));
+    QVERIFY2(m.Timer1->remainingTime() > 1900,
+             qPrintable(QStringLiteral("%1 ms left").arg(m.Timer1->remainingTime())));
+    QCOMPARE(closed, 0);
 }
 
 void TestWindows::splashClosesOnceByButtonOrTimer()

@@ -3,6 +3,9 @@
 Coordinates are in a window's own area, without the frame a window manager may add.
 """
 
+import os
+import shutil
+
 from xsession import StepFailed
 
 MAIN_TITLE = "^Glimbo like Game$"  # the splash carries the same title; sizes tell them apart
@@ -47,6 +50,23 @@ def level_bytes(cells, border=b""):
     """A level file as the game writes it: 288 tile codes and the border path, CR LF each."""
     lines = [str(cells.get(n, EMPTY)).encode() for n in range(1, CELLS + 1)] + [border]
     return b"".join(line + b"\r\n" for line in lines)
+
+
+def make_program_folder(root, glimbo, pack, levels):
+    """A program folder of the test's own below root: a copy of the game and of its sound
+    module, and a pack whose levels are given as (name, cells) pairs."""
+    folder = os.path.join(root, "program")
+    os.makedirs(os.path.join(folder, pack))
+    for name in ("glimbo", "glimbo_sound.so"):
+        source = os.path.join(os.path.dirname(os.path.abspath(glimbo)), name)
+        if os.path.exists(source):
+            shutil.copy2(source, os.path.join(folder, name))
+    with open(os.path.join(folder, pack + ".pak"), "wb") as f:
+        f.write(b"".join(name.encode() + b"\r\n" for name, _cells in levels))
+    for number, (_name, cells) in enumerate(levels, 1):
+        with open(os.path.join(folder, pack, "Level%d.lev" % number), "wb") as f:
+            f.write(level_bytes(cells))
+    return folder
 
 
 def player_cell_of(level):

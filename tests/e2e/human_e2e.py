@@ -10,7 +10,6 @@ comment says how. The program folder is the test's own, with a copy of the game 
 """
 
 import os
-import shutil
 import sys
 import time
 
@@ -18,8 +17,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import StepFailed, play_main  # noqa: E402
 from glimboui import (BORDER_BUTTON, BORDER_FIELD, CHEAT, CHEAT_OK, COLUMNS, EDIT_MODE,  # noqa: E402
                       GAME_MODE, HELP, HELP_CLOSE, LOAD, MAIN_TITLE, MENU_AT, NEW_GAME, PLAYER,
-                      WALL, at, cell_centre, close_splash, level_bytes, start_level,
-                      wait_player_at)
+                      SAVE, WALL, at, cell_centre, close_splash, make_program_folder,
+                      start_level, wait_player_at)
 
 PACK = "Hands"
 PISTOL, AMMO, GRENADE, HEALTH = 5, 4, 8, 10
@@ -28,20 +27,6 @@ PISTOL, AMMO, GRENADE, HEALTH = 5, 4, 8, 10
 START = 21
 LEVEL = {19: WALL, START: PLAYER, 22: PISTOL, 23: AMMO, 24: GRENADE, 40: WALL,
          **{n: HEALTH for n in range(26, 34)}}
-
-
-def make_program_folder(root, glimbo):
-    folder = os.path.join(root, "program")
-    os.makedirs(os.path.join(folder, PACK))
-    for name in ("glimbo", "glimbo_sound.so"):
-        source = os.path.join(os.path.dirname(glimbo), name)
-        if os.path.exists(source):
-            shutil.copy2(source, os.path.join(folder, name))
-    with open(os.path.join(folder, PACK + ".pak"), "wb") as f:
-        f.write(b"Fingers\r\n")
-    with open(os.path.join(folder, PACK, "Level1.lev"), "wb") as f:
-        f.write(level_bytes(LEVEL))
-    return folder
 
 
 def _figure(rgb):
@@ -94,7 +79,7 @@ def expect_centred_on_screen(session, win, what):
 
 def play(session, glimbo):
     session.step("making the program folder with the %s pack" % PACK)
-    folder = make_program_folder(session.tmp, os.path.abspath(glimbo))
+    folder = make_program_folder(session.tmp, glimbo, PACK, [("Fingers", LEVEL)])
     session.step("starting Xvfb and openbox")
     session.start_x()
     session.start_window_manager()
@@ -115,6 +100,17 @@ def play(session, glimbo):
                                at=at(main, MENU_AT))
     session.key("Escape")
     session.wait_window_gone(menu, "the pop-up to close on Escape")
+
+    # The second press of a double click closed the pop-up the first one had opened, so a
+    # double click on New Game showed nothing.
+    session.step("double-clicking New Game")
+    session.double_press(*at(main, NEW_GAME), hold=0.09, gap=0.08, pause=0.5)
+    menu = session.wait_window(".*", "the New Game pop-up open after a double click",
+                               timeout=3, at=at(main, MENU_AT))
+    wait_player_at(session, main, 1, "no level started by the double click")
+    session.step("pressing beside the pop-up after a moment, which closes it")
+    session.press(*cell_centre(main, 150), hold=0.1)
+    session.wait_window_gone(menu, "the pop-up to close on a press beside it")
 
     start_level(session, main, 1, 0)
     wait_player_at(session, main, START, "the level loaded")
@@ -172,6 +168,29 @@ def play(session, glimbo):
     session.press(*cell_centre(main, 150), hold=0.12)
     session.tap("Right")
     wait_player_at(session, main, START + 2, "the arrow key back on the board")
+
+    # The save dialog went into a folder typed as the name but left its path in the field,
+    # so the next name typed became "~/levelsMy Pack", saved in the folder above. What was
+    # typed into the border field is the saved level's last line: a field that lost the
+    # focus at the press that gave it once took no keys, and nothing showed it.
+    session.step("saving the level: a folder typed as the name, Return, then the name")
+    levels = os.path.join(session.env["HOME"], "levels")
+    os.makedirs(levels)
+    session.press(*at(main, SAVE), hold=0.12)
+    dialog = session.wait_window("^Save Level$", "the Save Level dialog")
+    session.wait_focus(dialog, "the Save Level dialog")
+    session.type_text("~/levels")
+    session.key("Return")
+    session.type_text("My Pack")
+    session.key("Return")
+    session.wait_window_gone(dialog, "the Save Level dialog to close")
+    saved = os.path.join(levels, "My Pack.lev")
+    session.wait_for(lambda: os.path.exists(saved), 5, "the level saved as %s" % saved)
+    with open(saved, "rb") as f:
+        border = f.read().split(b"\r\n")[288]
+    if border != b"ab":
+        raise StepFailed("the saved level's border line is %r, not the b'ab' typed into the "
+                         "border field" % border)
 
     # The Open button was greyed for a name that does not exist, so only Return reached the
     # question whether to create the file.

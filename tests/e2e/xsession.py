@@ -309,11 +309,19 @@ class Session:
         self._run(["xdotool", "click", "1"])
         time.sleep(pause)
 
+    def pointer(self):
+        answer = self._run(["xdotool", "getmouselocation", "--shell"])
+        values = dict(line.split("=", 1) for line in answer.stdout.split())
+        return int(values["X"]), int(values["Y"])
+
     def press(self, x, y, hold=0.15, drift=(0, 0), button=1, pause=0.1):
         """A press as a hand makes it: the button goes down, stays down for `hold` seconds
         while the pointer drifts by `drift` pixels in small moves, and comes up again."""
-        self._run(["xdotool", "mousemove", "--sync", str(x), str(y)])
-        time.sleep(0.05)
+        # xdotool's --sync waits for the pointer to move, which it never does when it is
+        # there already: the second press of a double click came 15 s late that way.
+        if self.pointer() != (x, y):
+            self._run(["xdotool", "mousemove", "--sync", str(x), str(y)])
+            time.sleep(0.05)
         self._run(["xdotool", "mousedown", str(button)])
         moves = 3 if drift != (0, 0) else 0
         for i in range(1, moves + 1):
@@ -322,6 +330,18 @@ class Session:
                        str(y + drift[1] * i // moves)])
         time.sleep(hold / (moves + 1))
         self._run(["xdotool", "mouseup", str(button)])
+        time.sleep(pause)
+
+    def double_press(self, x, y, hold=0.09, gap=0.08, button=1, pause=0.1):
+        """A double click as a hand makes it: two presses of `hold` seconds, `gap` seconds
+        apart. One xdotool run times both, so that a loaded machine does not stretch the gap
+        past the double-click interval."""
+        if self.pointer() != (x, y):
+            self._run(["xdotool", "mousemove", "--sync", str(x), str(y)])
+            time.sleep(0.05)
+        b = str(button)
+        self._run(["xdotool", "mousedown", b, "sleep", str(hold), "mouseup", b, "sleep", str(gap),
+                   "mousedown", b, "sleep", str(hold), "mouseup", b])
         time.sleep(pause)
 
     def key(self, name, pause=0.15):
