@@ -31,7 +31,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pulsesession as pulse  # noqa: E402
-from xsession import StepFailed, run  # noqa: E402
+from xsession import StepFailed, end_process, run  # noqa: E402
 from glimboui import COLUMNS, PLAYER, WALL, close_splash, start_level  # noqa: E402
 from glimboui import level_bytes, wait_player_at  # noqa: E402
 
@@ -232,7 +232,7 @@ def play(session, glimbo, clip_dir, artifacts, report):
         # The game goes before its sound server does.
         for proc, label, _log in session.processes:
             if label == "glimbo":
-                pulse.end_process(proc)
+                end_process(proc)
         if recorder:
             recorder.stop()
         server.stop()

@@ -29,10 +29,22 @@ class StepFailed(Exception):
     pass
 
 
-def _die_with_parent():
-    # PR_SET_PDEATHSIG: when CTest kills the test on its timeout, the X server and the game
-    # go with it instead of staying behind on the machine.
+def die_with_parent():
+    """For preexec_fn: PR_SET_PDEATHSIG, so that when CTest kills the test on its timeout, what
+    the test started (the X server, the game, a sound server) goes with it instead of staying
+    behind on the machine."""
     ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGTERM, 0, 0, 0)
+
+
+def end_process(proc, patience=5):
+    """Ends a process we started: politely, then for sure."""
+    if proc and proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(timeout=patience)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
 
 
 def need_tools(*names):
@@ -129,7 +141,7 @@ class Session:
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
              "-nolisten", "tcp", "-noreset", "-fbdir", self.fbdir],
             pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-            preexec_fn=_die_with_parent)
+            preexec_fn=die_with_parent)
         os.close(write_end)
         self.processes.append((self.xvfb, "Xvfb", log.name))
         answer = b""
@@ -175,7 +187,7 @@ class Session:
         self.open_logs.append(log)
         proc = subprocess.Popen(args, cwd=cwd, env=self.env, stdin=subprocess.DEVNULL,
                                 stdout=log, stderr=subprocess.STDOUT,
-                                preexec_fn=_die_with_parent)
+                                preexec_fn=die_with_parent)
         self.processes.append((proc, label, log_path))
         return proc
 
@@ -198,13 +210,7 @@ class Session:
     def close(self):
         # Clients first, the server last.
         for proc, _label, _log in reversed(self.processes):
-            if proc.poll() is None:
-                proc.terminate()
-                try:
-                    proc.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
-                    proc.wait()
+            end_process(proc)
         self.processes = []
         for log in self.open_logs:
             log.close()
