@@ -11,6 +11,7 @@ with the test if CTest kills the test on its timeout.
 """
 
 import argparse
+import array
 import ctypes
 import os
 import re
@@ -70,11 +71,24 @@ class Framebuffer:
         self.data = data
         self.pixel_end = "<" if byte_order == 0 else ">"
         self.shifts = [(m, (m & -m).bit_length() - 1) for m in (red, green, blue)]
+        # The pixels as one array of 32-bit words, row after row: a pixel is an index into it
+        # rather than an unpack of its bytes. A look at every cell of the board took 18 ms
+        # that way, 3 ms this way, and the shipped pack's walks wait on the game, not on us.
+        self.words = array.array("I")
+        if self.words.itemsize != 4 or self.stride % 4:
+            raise StepFailed("unexpected framebuffer layout (%d bytes a row)" % self.stride)
+        self.words.frombytes(data[self.offset:self.offset + self.stride * self.height])
+        if (self.pixel_end == "<") != (sys.byteorder == "little"):
+            self.words.byteswap()
+        self.row = self.stride // 4
+        self._verdicts = {}
+
+    def rgb(self, value):
+        """A pixel's word as (red, green, blue)."""
+        return tuple((value & m) >> s for m, s in self.shifts)
 
     def pixel(self, x, y):
-        at = self.offset + y * self.stride + 4 * x
-        value = struct.unpack_from(self.pixel_end + "I", self.data, at)[0]
-        return tuple((value & m) >> s for m, s in self.shifts)
+        return self.rgb(self.words[y * self.row + x])
 
     def save_png(self, path, box=None):
         """Writes the screen, or the box (x, y, w, h) of it, as a PNG file."""
@@ -97,11 +111,19 @@ class Framebuffer:
 
     def count(self, x, y, w, h, test, step=3):
         """How many sampled pixels of the rectangle pass the test."""
+        if x < 0 or y < 0 or x + w > self.width or y + h > self.height:
+            raise StepFailed("the rectangle %dx%d at %d,%d is not all on the %dx%d screen"
+                             % (w, h, x, y, self.width, self.height))
+        # A screen has a few thousand colours at most: the test is asked once for each.
+        verdicts = self._verdicts.setdefault(test, {})
         hits = 0
         for py in range(y, y + h, step):
-            for px in range(x, x + w, step):
-                if test(self.pixel(px, py)):
-                    hits += 1
+            start = py * self.row + x
+            for value in self.words[start:start + w:step]:
+                verdict = verdicts.get(value)
+                if verdict is None:
+                    verdict = verdicts[value] = bool(test(self.rgb(value)))
+                hits += verdict
         return hits
 
 
