@@ -68,12 +68,11 @@ class Framebuffer:
             raise StepFailed("unexpected framebuffer format (version %d, %d bits per pixel)"
                              % (version, bits_per_pixel))
         self.offset = header_size + 12 * ncolors
-        self.data = data
         self.pixel_end = "<" if byte_order == 0 else ">"
         self.shifts = [(m, (m & -m).bit_length() - 1) for m in (red, green, blue)]
         # The pixels as one array of 32-bit words, row after row: a pixel is an index into it
-        # rather than an unpack of its bytes. A look at every cell of the board took 18 ms
-        # that way, 3 ms this way, and the shipped pack's walks wait on the game, not on us.
+        # rather than an unpack of its bytes. A look at every cell of the board takes 3 ms so
+        # (18 ms unpacking), and the shipped pack's walks wait on the game, not on the test.
         self.words = array.array("I")
         if self.words.itemsize != 4 or self.stride % 4:
             raise StepFailed("unexpected framebuffer layout (%d bytes a row)" % self.stride)
