@@ -22,32 +22,23 @@ namespace glimbo::check {
 
 namespace {
 
-int neighbour(int cell, int d)
-{
-    const int c = cell % Board::Columns;
-    switch (d) {
-    case 0: return c > 0 ? cell - 1 : -1;
-    case 1: return c < Board::Columns - 1 ? cell + 1 : -1;
-    case 2: return cell >= Board::Columns ? cell - Board::Columns : -1;
-    default: return cell + Board::Columns < Board::Cells ? cell + Board::Columns : -1;
-    }
-}
+using LevelTiles = std::array<TileCode, Board::Cells>; // cell n at [n - 1]
 
 // The fewest walls on a way from any of the sources to a door (a door is entered, never
 // crossed), and the way itself from its source to the cell before the door; -1 for none.
-int fewestWalls(const std::array<TileCode, Board::Cells> &tiles, const std::vector<int> &sources,
+int fewestWalls(const LevelTiles &tiles, const std::vector<int> &sources,
                 std::vector<int> *way = nullptr)
 {
-    std::array<int, Board::Cells> walls;
-    std::array<int, Board::Cells> from;
+    // By cell, 1..288; 0 is none.
+    std::array<int, Board::Cells + 1> walls;
+    std::array<int, Board::Cells + 1> from{};
     walls.fill(-1);
-    from.fill(-1);
     std::deque<int> queue;
     for (const int s : sources) {
         walls[s] = 0;
         queue.push_back(s);
     }
-    std::array<bool, Board::Cells> done{};
+    std::array<bool, Board::Cells + 1> done{};
     while (!queue.empty()) {
         const int cell = queue.front();
         queue.pop_front();
@@ -55,19 +46,19 @@ int fewestWalls(const std::array<TileCode, Board::Cells> &tiles, const std::vect
             continue;
         done[cell] = true;
         for (int d = 0; d < 4; ++d) {
-            const int next = neighbour(cell, d);
-            if (next < 0)
+            const int next = Board::neighbour(cell, d);
+            if (next == Board::OffTheBoard)
                 continue;
-            if (tiles[next] == TileCode::Door) {
+            if (tiles[next - 1] == TileCode::Door) {
                 if (way) {
                     way->clear();
-                    for (int at = cell; at >= 0; at = from[at])
+                    for (int at = cell; at != 0; at = from[at])
                         way->insert(way->begin(), at);
                 }
                 // 0-1 search: the first door met is behind the fewest walls.
                 return walls[cell];
             }
-            const int cost = walls[cell] + (tiles[next] == TileCode::Wall ? 1 : 0);
+            const int cost = walls[cell] + (tiles[next - 1] == TileCode::Wall ? 1 : 0);
             if (walls[next] >= 0 && walls[next] <= cost)
                 continue;
             walls[next] = cost;
@@ -160,26 +151,26 @@ DoorWay FindDoorWay(const std::array<TileCode, Board::Cells> &tiles, int start)
     DoorWay way;
     if (std::find(tiles.begin(), tiles.end(), TileCode::Door) == tiles.end())
         return way;
-    std::array<TileCode, Board::Cells> board = tiles;
+    LevelTiles board = tiles;
     int held = 0;
     int blasted = 0;
     for (;;) {
         // Everywhere the player walks to, picking up the grenades lying there.
-        std::vector<int> region{start - 1};
-        std::array<bool, Board::Cells> in{};
-        in[start - 1] = true;
+        std::vector<int> region{start};
+        std::array<bool, Board::Cells + 1> in{};
+        in[start] = true;
         bool door = false;
         for (size_t i = 0; i < region.size(); ++i) {
             for (int d = 0; d < 4; ++d) {
-                const int next = neighbour(region[i], d);
-                if (next < 0 || in[next] || board[next] == TileCode::Wall)
+                const int next = Board::neighbour(region[i], d);
+                if (next == Board::OffTheBoard || in[next] || board[next - 1] == TileCode::Wall)
                     continue;
-                if (board[next] == TileCode::Door) {
+                if (board[next - 1] == TileCode::Door) {
                     door = true;
                     continue;
                 }
-                if (board[next] == TileCode::Grenade) {
-                    board[next] = TileCode::Empty;
+                if (board[next - 1] == TileCode::Grenade) {
+                    board[next - 1] = TileCode::Empty;
                     ++held;
                     ++way.grenades;
                 }
@@ -195,14 +186,14 @@ DoorWay FindDoorWay(const std::array<TileCode, Board::Cells> &tiles, int start)
         std::vector<int> through;
         if (held == 0 || fewestWalls(board, region, &through) < 0) {
             way.kind = DoorWay::WalledIn;
-            way.walls = fewestWalls(tiles, {start - 1});
+            way.walls = fewestWalls(tiles, {start});
             return way;
         }
         // The first wall on the way through the fewest walls is one the player stands by:
         // facing it, a grenade thrown hits it first.
         for (const int cell : through) {
-            if (board[cell] == TileCode::Wall) {
-                board[cell] = TileCode::Empty;
+            if (board[cell - 1] == TileCode::Wall) {
+                board[cell - 1] = TileCode::Empty;
                 break;
             }
         }
