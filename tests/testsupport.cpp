@@ -267,7 +267,7 @@ GameFixture::GameFixture()
       state(game.state()), sounds(game.sounds()), flights(game.flights()), moves(game.moves()),
       level(game.level()), packs(game.packs()), progression(game.progression()),
       editor(game.editor()), commands(game.editorCommands()), installer(game.installer()),
-      choosers(game.choosers()), timer1(game.Timer1)
+      choosers(game.choosers()), focus(game.focus())
 {
 }
 

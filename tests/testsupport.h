@@ -149,7 +149,7 @@ public:
     EditorCommands &commands;
     PackInstaller &installer;
     FileChoosers &choosers;
-    QTimer &timer1;
+    FocusKeeper &focus;
 
     void start();
     // Loads level bytes as a level of the editor's would be, through the game's progression.

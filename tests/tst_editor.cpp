@@ -20,7 +20,7 @@ struct Fixture : GameFixture
     Fixture()
     {
         state.ResetGame();
-        timer1.start();
+        focus.start();
     }
     void answer(const QStringList &paths) { dialogs.choose(paths); }
 };
@@ -239,7 +239,7 @@ void TestEditor::cancelledCommandsChangeNothing()
     QCOMPARE(f.board.borderPicture(), picture);
     QVERIFY(QDir(f.dir.path()).entryList(QDir::Files).isEmpty());
     QCOMPARE(f.dialogs.requests.size(), 3);
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
 }
 
 void TestEditor::dialogCommandsHoldTimer1WhileTheirDialogIsOpen_data()
@@ -262,7 +262,7 @@ void TestEditor::dialogCommandsHoldTimer1WhileTheirDialogIsOpen()
     f.dir.write(QStringLiteral("from/Q.pak"), "one\r\n");
     f.dir.write(QStringLiteral("from/Level1.lev"), simpleLevel(2, 18));
     QList<bool> runningWhileOpen;
-    f.dialogs.onRun = [&] { runningWhileOpen << f.timer1.isActive(); };
+    f.dialogs.onRun = [&] { runningWhileOpen << f.focus.running(); };
     if (choose)
         f.answer({f.dir.file(command == QLatin1String("Install Game Pack")
                                  ? QStringLiteral("from/Q.pak")
@@ -276,7 +276,7 @@ void TestEditor::dialogCommandsHoldTimer1WhileTheirDialogIsOpen()
     else
         f.installer.install();
     QCOMPARE(runningWhileOpen, QList<bool>{false});
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
 }
 
 void TestEditor::failedSaveIsReported()
@@ -286,7 +286,7 @@ void TestEditor::failedSaveIsReported()
     f.commands.save();
     QCOMPARE(f.prompter.messages.size(), 1);
     QVERIFY(f.prompter.messages[0].contains(QStringLiteral("x.lev")));
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
 }
 
 void TestEditor::loadReadsOverThePaintedBoard()
@@ -299,14 +299,14 @@ void TestEditor::loadReadsOverThePaintedBoard()
     paint(f.board, 2, "tt");
     f.counters.setAmmo(12);
     f.state.setRunningLevel(3);
-    f.timer1.stop();
+    f.focus.stop();
     f.answer({f.dir.file(QStringLiteral("a.lev"))});
     f.commands.load();
     QCOMPARE(row(f.board, 1, 3), QStringLiteral(".t."));
     QCOMPARE(f.board.kindAt(40), TileKind::Player);
     QCOMPARE(f.counters.ammo(), 12.0);
     QCOMPARE(f.state.runningLevel(), 0); // the door of an editor's level leads nowhere
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
 }
 
 void TestEditor::borderPictureGoesToEveryPiece()

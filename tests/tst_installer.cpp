@@ -16,7 +16,7 @@ struct Fixture : GameFixture
     Fixture()
     {
         state.ResetGame();
-        timer1.start();
+        focus.start();
     }
     void answer(const QStringList &paths) { dialogs.choose(paths); }
 };
@@ -50,7 +50,7 @@ void TestInstaller::installCopiesThePackBesideTheProgram()
     source.write(QStringLiteral("Level2.lev"), simpleLevel(3, 18));
     source.write(QStringLiteral("Other.lev"), "x");
     QDir().mkpath(source.file(QStringLiteral("Folder.lev"))); // only files are copied
-    f.timer1.stop();
+    f.focus.stop();
     f.answer({source.file(QStringLiteral("Desert2.pak"))});
     f.installer.install();
     QCOMPARE(QDir(f.dir.file(QStringLiteral("Desert2"))).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
@@ -66,7 +66,7 @@ void TestInstaller::installCopiesThePackBesideTheProgram()
                                         "game.")
                              .arg(QDir::toNativeSeparators(f.dir.path()))});
     QVERIFY(f.prompter.replaceQuestions.isEmpty());
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
 }
 
 void TestInstaller::installAgainAsksBeforeReplacing_data()
@@ -150,7 +150,7 @@ void TestInstaller::installAgainAsksBeforeReplacing()
         QCOMPARE(f.prompter.messages[0].contains(keptLine), !kept.isEmpty());
         QCOMPARE(f.prompter.messages[0].contains(QStringLiteral("Kept")), !kept.isEmpty());
     }
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
 }
 
 void TestInstaller::installRefusesNamesThatMakeNoPackFolder_data()
@@ -181,7 +181,7 @@ void TestInstaller::installRefusesNamesThatMakeNoPackFolder()
     QVERIFY(!QFile::exists(f.dir.file(name)));
     QCOMPARE(QDir(f.dir.outside()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"program"});
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
 }
 
 void TestInstaller::installWithoutLevelsStillCopiesTheList()
@@ -252,7 +252,7 @@ void TestInstaller::installCarriesThePicturesIntoThePackFolder()
     QVERIFY(!QFile::exists(parent.filePath(QStringLiteral("brick.png"))));
     QCOMPARE(f.prompter.messages.size(), 1);
     QVERIFY(f.prompter.messages[0].startsWith(QStringLiteral("The game pack \"Forest\" is installed")));
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
 }
 
 void TestInstaller::theEndMessageNamesTheLevels_data()

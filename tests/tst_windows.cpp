@@ -50,7 +50,7 @@ void TestWindows::helpWindowRestartsTimer1HoweverItCloses()
     bool timerOff = false;
     bool modalHelp = false;
     f.modals.onModal = [&](QDialog &d) {
-        timerOff = !w.game().Timer1.isActive();
+        timerOff = !w.game().timer1().isActive();
         modalHelp = qobject_cast<HelpWindow *>(&d) && d.isModal();
         for (QLabel *l : d.findChildren<QLabel *>())
             seen << l->text();
@@ -59,7 +59,7 @@ void TestWindows::helpWindowRestartsTimer1HoweverItCloses()
     QTest::mousePress(child<PressButton>(w, "Command5"), Qt::LeftButton);
     QVERIFY(modalHelp);
     QVERIFY(timerOff);
-    QVERIFY(w.game().Timer1.isActive());
+    QVERIFY(w.game().timer1().isActive());
     QVERIFY(seen.contains(QStringLiteral("means you lose 30 health points")));
     QVERIFY(seen.contains(QStringLiteral("Shift Key: shoot grenade")));
     QVERIFY(seen.contains(QStringLiteral("In Status Panel")));
@@ -68,9 +68,9 @@ void TestWindows::helpWindowRestartsTimer1HoweverItCloses()
         static_cast<HelpWindow &>(d).Command1->click();
         return d.result();
     };
-    w.game().Timer1.stop();
+    w.game().focus().stop();
     QTest::mousePress(child<PressButton>(w, "Command5"), Qt::LeftButton);
-    QVERIFY(w.game().Timer1.isActive());
+    QVERIFY(w.game().timer1().isActive());
 }
 
 void TestWindows::helpsGuideButtonShowsGamepackTxt()
@@ -93,7 +93,7 @@ void TestWindows::helpsGuideButtonShowsGamepackTxt()
     QCOMPARE(f.modals.modalCount, 2);
     QVERIFY(shown.startsWith(QStringLiteral("Making game packs\nLevel1.lev")));
     QVERIFY(readOnly);
-    QVERIFY(w.game().Timer1.isActive());
+    QVERIFY(w.game().timer1().isActive());
 
     // Without the file the window says where it should be.
     QFile::remove(f.dir.file(QStringLiteral("gamepack.txt")));
@@ -112,7 +112,7 @@ void TestWindows::cheatWindowIsFreshAndRestartsTimer1HoweverItCloses()
     f.modals.onModal = [&](QDialog &d) {
         auto &cheat = static_cast<CheatWindow &>(d);
         textsAtOpen << cheat.Text1->text();
-        timerWhileOpen << w.game().Timer1.isActive();
+        timerWhileOpen << w.game().timer1().isActive();
         cheat.Text1->setText(QStringLiteral("qxeverythings"));
         cheat.Command1->click();
         return d.result();
@@ -120,7 +120,7 @@ void TestWindows::cheatWindowIsFreshAndRestartsTimer1HoweverItCloses()
     QTest::mousePress(child<PressButton>(w, "Command9"), Qt::RightButton);
     QCOMPARE(child<QLineEdit>(w, "lblAmmo")->text(), QStringLiteral("100"));
     QVERIFY(child<QCheckBox>(w, "optPistol")->isChecked());
-    QVERIFY(w.game().Timer1.isActive());
+    QVERIFY(w.game().timer1().isActive());
 
     // The close box applies nothing, and the keys go back to the board as after OK: a
     // stopped Timer1 left the arrow keys walking the focus over the buttons.
@@ -128,7 +128,7 @@ void TestWindows::cheatWindowIsFreshAndRestartsTimer1HoweverItCloses()
     f.modals.onModal = [&](QDialog &d) {
         auto &cheat = static_cast<CheatWindow &>(d);
         textsAtOpen << cheat.Text1->text();
-        timerWhileOpen << w.game().Timer1.isActive();
+        timerWhileOpen << w.game().timer1().isActive();
         cheat.Text1->setText(QStringLiteral("qxfuel"));
         d.show();
         closedByTheBox = d.close(); // as the window manager's close box does
@@ -138,7 +138,7 @@ void TestWindows::cheatWindowIsFreshAndRestartsTimer1HoweverItCloses()
     QTest::mousePress(child<PressButton>(w, "Command9"), Qt::LeftButton);
     QVERIFY(closedByTheBox);
     QCOMPARE(child<QLineEdit>(w, "lblAmmo")->text(), QStringLiteral("3"));
-    QVERIFY(w.game().Timer1.isActive());
+    QVERIFY(w.game().timer1().isActive());
     QCOMPARE(textsAtOpen, (QStringList{QString(), QString()}));
     QCOMPARE(timerWhileOpen, (QList<bool>{false, false}));
 }
@@ -156,12 +156,12 @@ void TestWindows::messageWindowClosesItselfOncePerShowing()
     QCOMPARE(m->lblText->text(), QStringLiteral("You won!!!"));
     QVERIFY(m->Timer1->isActive());
     QCOMPARE(m->Timer1->interval(), 2000);
-    QVERIFY(!w.game().Timer1.isActive());
+    QVERIFY(!w.game().timer1().isActive());
     m->tick();
     QVERIFY(!m->isVisible());
     QVERIFY(m->lblText->text().isEmpty());
     QVERIFY(!m->Timer1->isActive());
-    QVERIFY(w.game().Timer1.isActive());
+    QVERIFY(w.game().timer1().isActive());
 }
 
 void TestWindows::aSecondMessageGetsTwoSecondsOfItsOwn()
