@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "boardview.h"
+#include "centring.h"
 #include "cheatwindow.h"
 #include "clickbutton.h"
 #include "dialoghints.h"
@@ -26,7 +27,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <array>
 
@@ -267,10 +267,7 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_centred)
         return;
     m_centred = true;
-    if (QScreen *s = screen()) {
-        const QRect area = s->availableGeometry();
-        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
+    CentreIn(*this, WorkArea(*this), frameGeometry().size());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -9,20 +9,6 @@
 using namespace glimbo;
 using namespace glimbo::test;
 
-namespace {
-
-struct Fixture : GameFixture
-{
-    Fixture()
-    {
-        state.ResetGame();
-        focus.start();
-    }
-    void answer(const QStringList &paths) { dialogs.choose(paths); }
-};
-
-} // namespace
-
 class TestInstaller : public QObject
 {
     Q_OBJECT
@@ -43,7 +29,7 @@ private slots:
 
 void TestInstaller::installCopiesThePackBesideTheProgram()
 {
-    Fixture f;
+    CommandFixture f;
     ProgramFolder source;
     source.write(QStringLiteral("Desert2.pak"), "Dunes\r\nOasis\r\n");
     source.write(QStringLiteral("Level1.lev"), simpleLevel(2, 18));
@@ -122,7 +108,7 @@ void TestInstaller::installAgainAsksBeforeReplacing()
     QFETCH(QStringList, replaced);
     QFETCH(bool, told);
     QFETCH(QStringList, kept);
-    Fixture f;
+    CommandFixture f;
     ProgramFolder source;
     source.write(QStringLiteral("P.pak"), "new list");
     source.write(QStringLiteral("Level1.lev"), "new 1");
@@ -169,7 +155,7 @@ void TestInstaller::installRefusesNamesThatMakeNoPackFolder_data()
 void TestInstaller::installRefusesNamesThatMakeNoPackFolder()
 {
     QFETCH(QString, name);
-    Fixture f;
+    CommandFixture f;
     ProgramFolder source;
     source.write(name, "list");
     source.write(QStringLiteral("Level1.lev"), "level");
@@ -186,7 +172,7 @@ void TestInstaller::installRefusesNamesThatMakeNoPackFolder()
 
 void TestInstaller::installWithoutLevelsStillCopiesTheList()
 {
-    Fixture f;
+    CommandFixture f;
     ProgramFolder source;
     source.write(QStringLiteral("Lonely.pak"), "one\r\n");
     f.answer({source.file(QStringLiteral("Lonely.pak"))});
@@ -197,7 +183,7 @@ void TestInstaller::installWithoutLevelsStillCopiesTheList()
 
 void TestInstaller::failedCopiesAreToldAndTheRestGoesOn()
 {
-    Fixture f;
+    CommandFixture f;
     ProgramFolder source;
     source.write(QStringLiteral("P.pak"), "list");
     source.write(QStringLiteral("Level1.lev"), "one");
@@ -215,7 +201,7 @@ void TestInstaller::failedCopiesAreToldAndTheRestGoesOn()
 
 void TestInstaller::installCarriesThePicturesIntoThePackFolder()
 {
-    Fixture f;
+    CommandFixture f;
     ProgramFolder source;
     source.write(QStringLiteral("Forest.pak"), "Entrance\r\n");
     source.write(QStringLiteral("Level1.lev"), simpleLevel(2, 18, "/home/maker/brick.png"));
@@ -285,7 +271,7 @@ void TestInstaller::theEndMessageNamesTheLevels()
 {
     QFETCH(QByteArray, list);
     QFETCH(QString, levels);
-    Fixture f;
+    CommandFixture f;
     ProgramFolder source;
     source.write(QStringLiteral("Forest.pak"), list);
     source.write(QStringLiteral("Level1.lev"), simpleLevel(2, 18));
@@ -301,7 +287,7 @@ void TestInstaller::aWritableProgramFolderTakesThePack()
 {
     // The build and an install of the player's own: the program folder is theirs to write,
     // so the pack goes there and the player's folder is not even made.
-    Fixture f;
+    CommandFixture f;
     QCOMPARE(f.installer.installFolder(), f.dir.path());
     ProgramFolder source;
     source.write(QStringLiteral("Forest.pak"), "Entrance\r\n");
@@ -316,7 +302,7 @@ void TestInstaller::installIntoThePlayersFolderMakesIt()
 {
     // Where the program folder can't be written, the player's folder takes the pack: the
     // folder is made, and nothing lands anywhere else.
-    Fixture f;
+    CommandFixture f;
     ProgramFolder source;
     source.write(QStringLiteral("Forest.pak"), "Entrance\r\nMaze\r\n");
     source.write(QStringLiteral("Level1.lev"), simpleLevel(2, 18));

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -40,6 +41,8 @@ private slots:
     void cheatWindowKeys();
     void helpWindowEnterPressesTheFocusedButton();
     void guideLinesFitTheWindow();
+    void windowsOpenInTheMiddleOfTheirArea_data();
+    void windowsOpenInTheMiddleOfTheirArea();
 };
 
 void TestWindows::helpWindowRestartsTimer1HoweverItCloses()
@@ -311,6 +314,65 @@ void TestWindows::guideLinesFitTheWindow()
     QCOMPARE(line.layout()->lineCount(), 1);
     QCOMPARE(w.text->horizontalScrollBar()->maximum(), 0);
     QVERIFY(w.width() <= w.screen()->availableGeometry().width());
+}
+
+void TestWindows::windowsOpenInTheMiddleOfTheirArea_data()
+{
+    // Which window, and whether it goes over the main window rather than in the middle of the
+    // screen's work area. The main window is moved half off the screen first, so that the two
+    // middles lie apart.
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<bool>("overTheMainWindow");
+    QTest::newRow("splash") << QStringLiteral("splash") << false;
+    QTest::newRow("main window") << QStringLiteral("main") << false;
+    QTest::newRow("help") << QStringLiteral("help") << false;
+    QTest::newRow("cheat") << QStringLiteral("cheat") << false;
+    QTest::newRow("message strip") << QStringLiteral("message") << true;
+}
+
+void TestWindows::windowsOpenInTheMiddleOfTheirArea()
+{
+    QFETCH(QString, which);
+    QFETCH(bool, overTheMainWindow);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect placed;
+    SplashWindow splash;
+    WindowFixture f;
+    f.dir.addPack(QStringLiteral("P"), {QStringLiteral("only")}, {simpleLevel(2, 18)});
+    MainWindow &w = f.make();
+    if (which == QLatin1String("splash")) {
+        splash.show();
+        placed = splash.frameGeometry();
+    } else {
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        placed = w.frameGeometry();
+        w.move(screen.topLeft() - QPoint(w.width() / 2, w.height() / 2));
+    }
+    f.modals.onModal = [&](QDialog &d) {
+        d.show();
+        placed = d.frameGeometry();
+        return int(QDialog::Rejected);
+    };
+    if (which == QLatin1String("help"))
+        QTest::mousePress(child<PressButton>(w, "Command5"), Qt::LeftButton);
+    else if (which == QLatin1String("cheat"))
+        QTest::mousePress(child<PressButton>(w, "Command9"), Qt::LeftButton);
+    else if (which == QLatin1String("message")) {
+        w.game().packs().prepareNewGameMenu();
+        w.game().progression().levelEntryClicked(0);
+        w.game().progression().NextLevel();
+        QVERIFY(w.Form5()->isVisible());
+        placed = w.Form5()->frameGeometry();
+    }
+    const QPoint middle = overTheMainWindow ? w.frameGeometry().center() : screen.center();
+    if (which != QLatin1String("splash") && which != QLatin1String("main"))
+        QVERIFY((w.frameGeometry().center() - screen.center()).manhattanLength() > 100);
+    const QPoint off = placed.center() - middle;
+    QVERIFY2(off.manhattanLength() <= 1,
+             qPrintable(QStringLiteral("%1 px right, %2 px down of the middle of %3, %4 x %5")
+                            .arg(off.x()).arg(off.y()).arg(middle.x()).arg(middle.y())
+                            .arg(placed.width())));
 }
 
 QTEST_MAIN(TestWindows)
