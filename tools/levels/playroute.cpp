@@ -97,8 +97,9 @@ int main(int argc, char *argv[])
             if (r != HeadlessPlay::Result::Played)
                 break;
         }
+        const QLatin1String load(loads.valueToKey(int(loaded)));
         const QJsonObject done{{QStringLiteral("level"), job[0]},
-                               {QStringLiteral("load"), QLatin1String(loads.valueToKey(int(loaded)))},
+                               {QStringLiteral("load"), load},
                                {QStringLiteral("results"), results},
                                {QStringLiteral("positions"), positions}};
         out << QJsonDocument(done).toJson(QJsonDocument::Compact) << "\n";
