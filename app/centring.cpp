@@ -5,7 +5,7 @@
 
 namespace glimbo {
 
-void CentreIn(QWidget &window, const QRect &area, QSize frame)
+void CentreIn(QWidget &window, QRect area, QSize frame)
 {
     if (area.isValid())
         window.move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));

@@ -132,7 +132,7 @@ void checkPackWide(Report &report, const QString &label, const QString &packName
             Verdict::Warning);
 }
 
-QString summary(const QString &label, Verdict verdict, const Tally &tally)
+QString summary(const QString &label, Verdict verdict, Tally tally)
 {
     QString line = QStringLiteral("%1: %2: %3")
                        .arg(label, QLatin1String(verdictWord(verdict)),
