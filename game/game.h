@@ -70,8 +70,8 @@ public:
     // installed packs listed, and Timer1 running.
     void loadStep();
 
-    // The windows in front of the board. Each holds Timer1 while it is open, so that the
-    // focus stays in it, and lets it run again however it closes.
+    // The help and cheat windows, in front of the board: Timer1 is held while one is open, so
+    // that the focus stays in it, and runs again however it closes.
     void help();
     // A code entered with OK is applied; the close box applies none.
     void cheat();
