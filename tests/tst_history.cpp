@@ -14,8 +14,15 @@ constexpr char Empty18[] = "..................";
 
 // The pack the tests' New Game starts: level one has a wall, the player and, two steps to its
 // right, a door; walking through it reads level two.
-const QStringList LevelOne{"#P.D"};
-const QStringList LevelTwo{"..#P"};
+QStringList levelOne()
+{
+    return {QStringLiteral("#P.D")};
+}
+
+QStringList levelTwo()
+{
+    return {QStringLiteral("..#P")};
+}
 
 struct Fixture : GameFixture
 {
@@ -25,7 +32,7 @@ struct Fixture : GameFixture
     Fixture()
     {
         dir.addPack(QStringLiteral("P"), {"one", "two"},
-                    {drawnLevel(LevelOne), drawnLevel(LevelTwo)});
+                    {drawnLevel(levelOne()), drawnLevel(levelTwo())});
         dir.write(QStringLiteral("a.lev"), drawnLevel({"#.P", "..t"}));
         // Ends after line 100: the cells up to there are read, the rest keep what they show.
         dir.write(QStringLiteral("short.lev"), joined(lineList(drawnLevel({".P#"})).mid(0, 100)));
@@ -180,7 +187,6 @@ void TestHistory::steps_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("undoText");
-    const QString e(Empty18);
     const auto board = [](const char *first, const char *second = Empty18) {
         return QString::fromLatin1(first) + QString(18 - int(qstrlen(first)), '.') + '|'
             + QString::fromLatin1(second) + QString(18 - int(qstrlen(second)), '.');

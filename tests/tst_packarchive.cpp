@@ -437,6 +437,7 @@ void TestPackArchive::archiveOverAnInstalledPackAsksAsItsFolderDoes()
 // end reads, as libarchive looks there first for a zip's directory.
 class FailingDevice : public QBuffer
 {
+    Q_OBJECT
 public:
     FailingDevice(const QByteArray &bytes, qint64 from, qint64 to) : m_from(from), m_to(to)
     {
@@ -583,6 +584,7 @@ void TestPackArchive::unpacksBesideADestinationNotMadeYet()
 // there.
 class ChangingDevice : public QBuffer
 {
+    Q_OBJECT
 public:
     ChangingDevice(const QByteArray &first, const QByteArray &second) : m_second(second)
     {
