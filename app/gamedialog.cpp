@@ -1,8 +1,9 @@
 #include "gamedialog.h"
 
+#include "centring.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 
 namespace glimbo {
 
@@ -13,9 +14,7 @@ GameDialog::GameDialog(QWidget *parent) : QDialog(parent)
 
 void GameDialog::centreOnScreen(QSize frame)
 {
-    const QScreen *s = parentWidget() ? parentWidget()->screen() : screen();
-    if (s)
-        move(s->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+    CentreIn(*this, WorkArea(parentWidget() ? *parentWidget() : *this), frame);
 }
 
 void GameDialog::setVisible(bool visible)

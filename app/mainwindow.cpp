@@ -1,7 +1,7 @@
 #include "mainwindow.h"
 
 #include "boardview.h"
-#include "cheatcodes.h"
+#include "centring.h"
 #include "cheatwindow.h"
 #include "clickbutton.h"
 #include "dialoghints.h"
@@ -27,8 +27,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
-#include <QThread>
 
 #include <array>
 
@@ -133,8 +131,6 @@ MainWindow::MainWindow(WindowSeams seams, QWidget *parent)
         m_own->modals = std::make_unique<QtModalRunner>();
         m_seams.modals = m_own->modals.get();
     }
-    if (!m_seams.sleep)
-        m_seams.sleep = [](int ms) { QThread::msleep(ms); };
 
     GameSeams game;
     game.programFolder = m_seams.programFolder;
@@ -144,15 +140,15 @@ MainWindow::MainWindow(WindowSeams seams, QWidget *parent)
     game.sound = m_seams.sound;
     game.draws = m_seams.draws;
     game.mainWindow = this;
+    game.pause = m_seams.sleep;
     // Cell changes are painted together later, except right before a pause: the player must
     // see the blast or the remains while the game stands still.
-    game.pause = [this](int ms) {
-        m_ui->boardView->flushPending();
-        m_seams.sleep(ms);
-    };
+    game.beforePause = [this] { m_ui->boardView->flushPending(); };
     game.showMessage = [this](const QString &text) { m_form5->showText(text, this); };
+    game.showHelp = [this] { showHelp(); };
+    game.askCheatCode = [this] { return askCheatCode(); };
     m_game = std::make_unique<Game>(std::move(game));
-    m_form5 = std::make_unique<MessageWindow>([this] { m_game->focus().start(); });
+    m_form5 = std::make_unique<MessageWindow>([this] { m_game->messageGone(); });
 
     buildLayout();
     m_game->loadStep();
@@ -258,8 +254,8 @@ void MainWindow::buildCommands()
     auto *help = makeCommand(this, "Command5", QStringLiteral("Help"), 6600);
     auto *install = makeCommand(this, "Command8", QStringLiteral("Install Game Pack"), 7080);
     auto *random = makeCommand(this, "Command7", QStringLiteral("Random Objects"), 7560);
-    connect(cheat, &PressButton::mouseDown, this, &MainWindow::cheatPressed);
-    connect(help, &PressButton::mouseDown, this, &MainWindow::helpPressed);
+    connect(cheat, &PressButton::mouseDown, this, [&g] { g.cheat(); });
+    connect(help, &PressButton::mouseDown, this, [&g] { g.help(); });
     connect(install, &PressButton::mouseDown, this, [&g] { g.installer().install(); });
     connect(random, &PressButton::mouseDown, this,
             [&g] { g.editorActions().placeRandomObjects(); });
@@ -271,10 +267,7 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_centred)
         return;
     m_centred = true;
-    if (QScreen *s = screen()) {
-        const QRect area = s->availableGeometry();
-        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
+    CentreIn(*this, WorkArea(*this), frameGeometry().size());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -322,9 +315,8 @@ void MainWindow::newGamePressed()
     m_ui->newGame->exec(mapToGlobal(newGameMenuPosition()), m_lastPress);
 }
 
-void MainWindow::helpPressed()
+void MainWindow::showHelp()
 {
-    const FocusKeeper::Hold hold = m_game->focus().hold();
     HelpWindow help(this);
     // The editor's warning sends level makers to gamepack.txt: this button opens it.
     connect(help.Command2, &QPushButton::clicked, &help, [this, &help] {
@@ -334,16 +326,14 @@ void MainWindow::helpPressed()
     m_seams.modals->runModal(help);
 }
 
-void MainWindow::cheatPressed()
+std::optional<QString> MainWindow::askCheatCode()
 {
-    // However the window closes, the keys go back to the board: closed by its close box, it
-    // applies no code, as OK with a code that matches none.
-    const FocusKeeper::Hold hold = m_game->focus().hold();
+    std::optional<QString> entered;
     CheatWindow cheat(this);
-    connect(&cheat, &CheatWindow::codeEntered, this, [this](const QString &code) {
-        ApplyCheatCode(code, m_game->counters());
-    });
+    connect(&cheat, &CheatWindow::codeEntered, this,
+            [&entered](const QString &code) { entered = code; });
     m_seams.modals->runModal(cheat);
+    return entered;
 }
 
 void MainWindow::gameModeClicked()

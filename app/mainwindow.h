@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace glimbo {
 
@@ -27,7 +28,8 @@ struct WindowSeams
     FileDialogBackend *fileDialogs = nullptr;
     SoundOutput *sound = nullptr;
     ModalRunner *modals = nullptr; // the help, cheat and guide windows
-    // Blocks the event thread while a blast is on show; the board is painted before it.
+    // Blocks the event thread while a blast is on show; the board is painted before it. None:
+    // the game's own pause.
     std::function<void(int ms)> sleep;
     RandomObjects::DrawSource draws;
 };
@@ -67,8 +69,9 @@ private:
     void buildCommands();
 
     void newGamePressed();
-    void helpPressed();
-    void cheatPressed();
+    // The help and cheat windows, for the game to open (Game::help, Game::cheat).
+    void showHelp();
+    std::optional<QString> askCheatCode();
     void gameModeClicked();
     void editModeClicked();
 

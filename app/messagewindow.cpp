@@ -1,9 +1,9 @@
 #include "messagewindow.h"
 
+#include "centring.h"
 #include "windowlook.h"
 
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 
 namespace glimbo {
@@ -39,10 +39,8 @@ void MessageWindow::showText(const QString &text, QWidget *over)
     // The strip has no title bar, but its window carries the text, so that screen readers and
     // anything that lists windows can tell what it says.
     setWindowTitle(text);
-    QRect area = over ? over->window()->frameGeometry() : QRect();
-    if (!area.isValid() && screen())
-        area = screen()->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    const QRect window = over ? over->window()->frameGeometry() : QRect();
+    CentreIn(*this, window.isValid() ? window : WorkArea(*this), size());
     show();
     raise();
     Timer1->start(); // also when the strip was still up: each showing gets its two seconds

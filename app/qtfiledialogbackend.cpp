@@ -1,5 +1,7 @@
 #include "qtfiledialogbackend.h"
 
+#include "centring.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QDialogButtonBox>
@@ -116,8 +118,7 @@ protected:
             area = parentWidget()->window()->frameGeometry();
         else if (screen())
             area = screen()->geometry();
-        if (area.isValid())
-            move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+        CentreIn(*this, area, frameGeometry().size());
         widenForTheColumns();
     }
 

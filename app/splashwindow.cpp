@@ -1,12 +1,12 @@
 #include "splashwindow.h"
 
+#include "centring.h"
 #include "windowlook.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace glimbo {
@@ -96,8 +96,7 @@ SplashWindow::SplashWindow(QWidget *parent)
 void SplashWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    CentreIn(*this, WorkArea(*this), size());
 }
 
 void SplashWindow::tick()

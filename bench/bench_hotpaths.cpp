@@ -291,7 +291,7 @@ void BenchHotPaths::bulletTick()
     }
     QVERIFY(game.flights.bulletFlying());
     QCOMPARE(game.board.CellImage(RowStart + game.flights.bulletStep), BulletPic(Dir::Right));
-    game.game.TimerBullet.stop();
+    game.game.stopFlights();
 }
 
 void BenchHotPaths::grenadeTick()
@@ -311,7 +311,7 @@ void BenchHotPaths::grenadeTick()
     }
     QVERIFY(game.flights.grenadeFlying());
     QCOMPARE(game.board.CellImage(RowStart + game.flights.grenadeStep), TileImage::Grenade);
-    game.game.TimerGrenade.stop();
+    game.game.stopFlights();
 }
 
 void BenchHotPaths::focusTimerTick()
@@ -351,9 +351,8 @@ void BenchHotPaths::flightTickRepaintsOnlyWhatItChanges()
         w.game().flights().grenadeTick();
     }
     // The timers stay out of it: the ticks below are the only ones.
-    w.game().TimerBullet.stop();
-    w.game().TimerGrenade.stop();
-    w.game().Timer1.stop();
+    w.game().stopFlights();
+    w.game().focus().stop();
     settle();
 
     QSignalSpy changes(&w.game().board(), &Board::cellChanged);
@@ -372,7 +371,7 @@ void BenchHotPaths::flightTickRepaintsOnlyWhatItChanges()
             changed.append(signal.at(0).toInt());
     }
     std::sort(changed.begin(), changed.end());
-    w.game().Timer1.start();
+    w.game().focus().start();
 
     qInfo("%s tick: cells changed: %s; cells repainted: %lld (%s); only the changed ones: %s",
           qPrintable(what), qPrintable(cellList(changed)), qlonglong(repainted.size()),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boardgeometry.h"
 #include "tileimage.h"
 
 #include <QImage>
@@ -13,20 +14,14 @@ namespace glimbo {
 
 // The 288 cells of the playing field. The board is the game state: every rule asks it which
 // image a cell shows. It knows nothing of widgets; a view follows it through its signals.
-class Board : public QObject
+// Where the cells lie (neighbours, edges) is BoardGeometry's, Board::neighbour(n, d) and so on.
+class Board : public QObject, public BoardGeometry
 {
     Q_OBJECT
 public:
-    static constexpr int Columns = 18;
-    static constexpr int Rows = 16;
-    static constexpr int Cells = Columns * Rows;
     static constexpr int BorderPieces = 68;
 
     explicit Board(QObject *parent = nullptr);
-
-    static constexpr bool onBoard(int n) { return n >= 1 && n <= Cells; }
-    static constexpr int columnOf(int n) { return (n - 1) % Columns; }
-    static constexpr int rowOf(int n) { return (n - 1) / Columns; }
 
     // n in 1..288
     void SetCellImage(int n, TileImage img);

@@ -19,14 +19,9 @@ Report CheckPackArchive(const QString &archivePath, std::optional<qint64> solve)
         report.verdict = Verdict::Failed;
         return report;
     };
-    const QFileInfo info(archivePath);
     QFile archive(archivePath);
-    if (!info.exists())
-        return fail(QStringLiteral("can't be opened: no such file"));
-    if (!info.isFile())
-        return fail(QStringLiteral("can't be opened: not a file"));
-    if (!archive.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("can't be opened: %1").arg(archive.errorString()));
+    if (const QString unopened = OpenAsTheGame(archive); !unopened.isEmpty())
+        return fail(QStringLiteral("can't be opened: %1").arg(unopened));
     QTemporaryDir unpacked;
     if (!unpacked.isValid())
         return fail(QStringLiteral("can't be unpacked: no temporary folder: %1")

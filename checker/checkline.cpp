@@ -1,6 +1,8 @@
 #include "checkline.h"
 
 #include <QChar>
+#include <QFile>
+#include <QFileInfo>
 
 namespace glimbo::check {
 
@@ -31,6 +33,15 @@ QString quoted(const QString &name)
 QString plural(int n, const char *one, const char *many)
 {
     return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
+QString OpenAsTheGame(QFile &file)
+{
+    const QFileInfo info(file.fileName());
+    return !info.exists()                  ? QStringLiteral("no such file")
+        : !info.isFile()                   ? QStringLiteral("not a file")
+        : !file.open(QIODevice::ReadOnly) ? file.errorString()
+                                           : QString();
 }
 
 } // namespace glimbo::check

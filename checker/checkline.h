@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+class QFile;
+
 namespace glimbo::check {
 
 const char *verdictWord(Verdict v);
@@ -17,6 +19,10 @@ const char *verdictWord(Verdict v);
 QString quoted(const QString &name);
 
 QString plural(int n, const char *one, const char *many);
+
+// Opens the file for reading as the game does, regular files only: why it can't be opened,
+// empty once it is open.
+QString OpenAsTheGame(QFile &file);
 
 // The parts of one line, each with what it means for the level.
 class Line

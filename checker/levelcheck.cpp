@@ -22,32 +22,23 @@ namespace glimbo::check {
 
 namespace {
 
-int neighbour(int cell, int d)
-{
-    const int c = cell % Board::Columns;
-    switch (d) {
-    case 0: return c > 0 ? cell - 1 : -1;
-    case 1: return c < Board::Columns - 1 ? cell + 1 : -1;
-    case 2: return cell >= Board::Columns ? cell - Board::Columns : -1;
-    default: return cell + Board::Columns < Board::Cells ? cell + Board::Columns : -1;
-    }
-}
+using LevelTiles = std::array<TileCode, Board::Cells>; // cell n at [n - 1]
 
 // The fewest walls on a way from any of the sources to a door (a door is entered, never
 // crossed), and the way itself from its source to the cell before the door; -1 for none.
-int fewestWalls(const std::array<TileCode, Board::Cells> &tiles, const std::vector<int> &sources,
+int fewestWalls(const LevelTiles &tiles, const std::vector<int> &sources,
                 std::vector<int> *way = nullptr)
 {
-    std::array<int, Board::Cells> walls;
-    std::array<int, Board::Cells> from;
+    // By cell, 1..288; 0 is none.
+    std::array<int, Board::Cells + 1> walls;
+    std::array<int, Board::Cells + 1> from{};
     walls.fill(-1);
-    from.fill(-1);
     std::deque<int> queue;
     for (const int s : sources) {
         walls[s] = 0;
         queue.push_back(s);
     }
-    std::array<bool, Board::Cells> done{};
+    std::array<bool, Board::Cells + 1> done{};
     while (!queue.empty()) {
         const int cell = queue.front();
         queue.pop_front();
@@ -55,19 +46,19 @@ int fewestWalls(const std::array<TileCode, Board::Cells> &tiles, const std::vect
             continue;
         done[cell] = true;
         for (int d = 0; d < 4; ++d) {
-            const int next = neighbour(cell, d);
-            if (next < 0)
+            const int next = Board::neighbour(cell, d);
+            if (next == Board::OffTheBoard)
                 continue;
-            if (tiles[next] == TileCode::Door) {
+            if (tiles[next - 1] == TileCode::Door) {
                 if (way) {
                     way->clear();
-                    for (int at = cell; at >= 0; at = from[at])
+                    for (int at = cell; at != 0; at = from[at])
                         way->insert(way->begin(), at);
                 }
                 // 0-1 search: the first door met is behind the fewest walls.
                 return walls[cell];
             }
-            const int cost = walls[cell] + (tiles[next] == TileCode::Wall ? 1 : 0);
+            const int cost = walls[cell] + (tiles[next - 1] == TileCode::Wall ? 1 : 0);
             if (walls[next] >= 0 && walls[next] <= cost)
                 continue;
             walls[next] = cost;
@@ -153,6 +144,70 @@ void checkDoor(Line &line, const std::array<TileCode, Board::Cells> &tiles, int 
     }
 }
 
+// The board as a level of a pack starts: it was reset just before, so a cell whose line holds
+// no code is empty, but for cell 1, which shows the player.
+struct StartBoard
+{
+    LevelTiles tiles;
+    int start = 0; // the player's cell, 0 for none
+};
+
+StartBoard startBoard(const LevelRead &read)
+{
+    StartBoard board;
+    for (int n = 1; n <= Board::Cells; ++n) {
+        const TileCode code = read.codes[n - 1];
+        board.tiles[n - 1] = code != TileCode::None ? code
+            : n == 1                                ? TileCode::Player
+                                                    : TileCode::Empty;
+        if (code == TileCode::Player)
+            board.start = n; // the last of them gets the keyboard focus, and walks
+    }
+    return board;
+}
+
+// Whether the game loads the level, as far as its lines go: false for a file that ends among
+// the cells, where nothing more is worth saying.
+bool checkLoads(Line &line, const LevelRead &read, const StartBoard &board)
+{
+    if (read.cellLines < Board::Cells) {
+        line.add(Verdict::Failed,
+                 QStringLiteral("does not load: the file ends after %1 of the %2 lines of cells")
+                     .arg(read.cellLines)
+                     .arg(Board::Cells));
+        return false;
+    }
+    if (!read.borderLine)
+        line.add(Verdict::Failed, QStringLiteral("does not load: the file ends before its "
+                                                 "last line, the border picture's"));
+    else if (board.start == 0)
+        line.add(Verdict::Failed, QStringLiteral("does not load: no player"));
+    else
+        line.add(Verdict::Ok, QStringLiteral("loads"));
+    return true;
+}
+
+void checkPlayers(Line &line, const StartBoard &board)
+{
+    const auto players = std::count(board.tiles.begin(), board.tiles.end(), TileCode::Player);
+    if (players == 1)
+        line.add(Verdict::Ok, QStringLiteral("1 player"));
+    else
+        line.add(Verdict::Failed,
+                 QStringLiteral("%1 players: a level needs exactly one").arg(players));
+}
+
+// The level's name in its pack's list: level is its number there, 0 for a level by itself.
+void checkName(Line &line, const std::optional<QString> &name, int level)
+{
+    if (level > 0 && !name)
+        line.add(Verdict::Warning, QStringLiteral("no name in the list: it plays without one"));
+    if (name && level <= MenuLevelEntries && MenuName(*name) != *name)
+        line.add(Verdict::Warning,
+                 QStringLiteral("the New Game menu shows the name as %1")
+                     .arg(quoted(MenuName(*name))));
+}
+
 } // namespace
 
 DoorWay FindDoorWay(const std::array<TileCode, Board::Cells> &tiles, int start)
@@ -160,26 +215,26 @@ DoorWay FindDoorWay(const std::array<TileCode, Board::Cells> &tiles, int start)
     DoorWay way;
     if (std::find(tiles.begin(), tiles.end(), TileCode::Door) == tiles.end())
         return way;
-    std::array<TileCode, Board::Cells> board = tiles;
+    LevelTiles board = tiles;
     int held = 0;
     int blasted = 0;
     for (;;) {
         // Everywhere the player walks to, picking up the grenades lying there.
-        std::vector<int> region{start - 1};
-        std::array<bool, Board::Cells> in{};
-        in[start - 1] = true;
+        std::vector<int> region{start};
+        std::array<bool, Board::Cells + 1> in{};
+        in[start] = true;
         bool door = false;
         for (size_t i = 0; i < region.size(); ++i) {
             for (int d = 0; d < 4; ++d) {
-                const int next = neighbour(region[i], d);
-                if (next < 0 || in[next] || board[next] == TileCode::Wall)
+                const int next = Board::neighbour(region[i], d);
+                if (next == Board::OffTheBoard || in[next] || board[next - 1] == TileCode::Wall)
                     continue;
-                if (board[next] == TileCode::Door) {
+                if (board[next - 1] == TileCode::Door) {
                     door = true;
                     continue;
                 }
-                if (board[next] == TileCode::Grenade) {
-                    board[next] = TileCode::Empty;
+                if (board[next - 1] == TileCode::Grenade) {
+                    board[next - 1] = TileCode::Empty;
                     ++held;
                     ++way.grenades;
                 }
@@ -195,14 +250,14 @@ DoorWay FindDoorWay(const std::array<TileCode, Board::Cells> &tiles, int start)
         std::vector<int> through;
         if (held == 0 || fewestWalls(board, region, &through) < 0) {
             way.kind = DoorWay::WalledIn;
-            way.walls = fewestWalls(tiles, {start - 1});
+            way.walls = fewestWalls(tiles, {start});
             return way;
         }
         // The first wall on the way through the fewest walls is one the player stands by:
         // facing it, a grenade thrown hits it first.
         for (const int cell : through) {
-            if (board[cell] == TileCode::Wall) {
-                board[cell] = TileCode::Empty;
+            if (board[cell - 1] == TileCode::Wall) {
+                board[cell - 1] = TileCode::Empty;
                 break;
             }
         }
@@ -215,76 +270,35 @@ Report CheckLevel(const QString &path, const QString &label, const std::optional
                   int level, std::optional<qint64> solve)
 {
     Line line;
-    const QFileInfo info(path);
+    const auto done = [&] { return Report{{line.text(label)}, line.verdict()}; };
     QFile file(path);
-    if (level > 0 && !info.exists()) {
+    if (level > 0 && !QFileInfo::exists(path)) {
         line.add(Verdict::Failed, QStringLiteral("missing: the list names it, but there is no "
                                                  "such file, so the pack ends before it"));
-        return {{line.text(label)}, line.verdict()};
+        return done();
     }
-    // Only regular files, as the game opens them.
-    const QString unopened = !info.exists()       ? QStringLiteral("no such file")
-        : !info.isFile()                           ? QStringLiteral("not a file")
-        : !file.open(QIODevice::ReadOnly)          ? file.errorString()
-                                                   : QString();
-    if (!unopened.isEmpty()) {
+    if (const QString unopened = OpenAsTheGame(file); !unopened.isEmpty()) {
         line.add(Verdict::Failed, QStringLiteral("does not load: %1").arg(unopened));
-        return {{line.text(label)}, line.verdict()};
+        return done();
     }
     const LevelRead read = ReadLevel(file);
-
-    // The board as a level of a pack starts: it was reset just before, so a cell whose line
-    // holds no code is empty, but for cell 1, which shows the player.
-    std::array<TileCode, Board::Cells> tiles;
-    int start = 0;
-    for (int n = 1; n <= Board::Cells; ++n) {
-        const TileCode code = read.codes[n - 1];
-        tiles[n - 1] = code != TileCode::None ? code
-            : n == 1                          ? TileCode::Player
-                                              : TileCode::Empty;
-        if (code == TileCode::Player)
-            start = n; // the last of them gets the keyboard focus, and walks
-    }
-
-    if (read.cellLines < Board::Cells) {
-        line.add(Verdict::Failed,
-                 QStringLiteral("does not load: the file ends after %1 of the %2 lines of cells")
-                     .arg(read.cellLines)
-                     .arg(Board::Cells));
-        return {{line.text(label)}, line.verdict()};
-    }
-    if (!read.borderLine)
-        line.add(Verdict::Failed, QStringLiteral("does not load: the file ends before its "
-                                                 "last line, the border picture's"));
-    else if (start == 0)
-        line.add(Verdict::Failed, QStringLiteral("does not load: no player"));
-    else
-        line.add(Verdict::Ok, QStringLiteral("loads"));
-
-    if (start > 0) {
-        const auto players = std::count(tiles.begin(), tiles.end(), TileCode::Player);
-        if (players == 1)
-            line.add(Verdict::Ok, QStringLiteral("1 player"));
-        else
-            line.add(Verdict::Failed,
-                     QStringLiteral("%1 players: a level needs exactly one").arg(players));
-        checkDoor(line, tiles, start);
+    const StartBoard board = startBoard(read);
+    if (!checkLoads(line, read, board))
+        return done();
+    if (board.start > 0) {
+        checkPlayers(line, board);
+        checkDoor(line, board.tiles, board.start);
     }
     if (read.borderLine)
-        checkBorder(line, QString::fromLocal8Bit(*read.borderLine), info.absolutePath());
-
-    if (level > 0 && !name)
-        line.add(Verdict::Warning, QStringLiteral("no name in the list: it plays without one"));
-    if (name && level <= MenuLevelEntries && MenuName(*name) != *name)
-        line.add(Verdict::Warning,
-                 QStringLiteral("the New Game menu shows the name as %1")
-                     .arg(quoted(MenuName(*name))));
+        checkBorder(line, QString::fromLocal8Bit(*read.borderLine),
+                    QFileInfo(path).absolutePath());
+    checkName(line, name, level);
     // Only a level that loads is played.
-    if (solve && start > 0 && read.borderLine) {
+    if (solve && board.start > 0 && read.borderLine) {
         for (const auto &[verdict, text] : SolutionParts(Solve(read, *solve)))
             line.add(verdict, text);
     }
-    return {{line.text(label)}, line.verdict()};
+    return done();
 }
 
 } // namespace glimbo::check

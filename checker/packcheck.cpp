@@ -37,41 +37,48 @@ int lastLevelFile(const QString &folder)
     return last;
 }
 
-} // namespace
-
-Report CheckPack(const QString &listPath, std::optional<qint64> solve)
+// Where a pack's levels are: installed, in the folder named after it; shared, beside the list.
+struct PackFolder
 {
-    Report report;
-    const QFileInfo info(listPath);
-    const QString label = info.fileName();
-    QFile list(listPath);
-    const QString unopened = !info.exists()       ? QStringLiteral("no such file")
-        : !info.isFile()                           ? QStringLiteral("not a file")
-        : !list.open(QIODevice::ReadOnly)          ? list.errorString()
-                                                   : QString();
-    if (!unopened.isEmpty()) {
-        report.lines << QStringLiteral("%1: FAILED: can't be opened: %2").arg(label, unopened);
-        report.verdict = Verdict::Failed;
-        return report;
+    QString path;
+    bool installed = false;
+};
+
+PackFolder packFolder(const QFileInfo &list)
+{
+    const QString installed = list.absolutePath() + QLatin1Char('/') + list.fileName().chopped(4);
+    if (QFileInfo(installed).isDir())
+        return {installed, true};
+    return {list.absolutePath(), false};
+}
+
+// How the levels fared, for the pack's last line.
+struct Tally
+{
+    int levels = 0, failed = 0, warned = 0;
+
+    void add(Verdict v, int count = 1)
+    {
+        levels += count;
+        failed += v == Verdict::Failed ? count : 0;
+        warned += v == Verdict::Warning ? count : 0;
     }
-    // The list is read as it goes, to its end: one of a million lines costs no more memory
-    // than one of three.
-    LevelNameReader names(list);
-    const QString packName = info.fileName().chopped(4);
+};
 
-    // Installed, the levels are in the folder named after the pack; shared, beside the list.
-    const QString installed = info.absolutePath() + QLatin1Char('/') + packName;
-    const bool asInstalled = QFileInfo(installed).isDir();
-    const QString folder = asInstalled ? installed : info.absolutePath();
-    report.lines << QStringLiteral("%1: a pack as %2, its levels in %3")
-                        .arg(label, asInstalled ? QStringLiteral("installed")
-                                                : QStringLiteral("shared"),
-                             QDir::toNativeSeparators(folder));
+void add(Report &report, const QString &line, Verdict v)
+{
+    report.lines << line;
+    report.verdict = std::max(report.verdict, v);
+}
 
+// A line for each level in turn, as play goes through them: on while the next level's file is
+// there; the menu offers every listed name, so a name past the last file is checked too.
+Tally checkLevels(Report &report, LevelNameReader &names, const QString &folder,
+                  std::optional<qint64> solve)
+{
     auto levelPath = [&folder](int k) { return folder + QStringLiteral("/Level%1.lev").arg(k); };
     const int lastFile = lastLevelFile(folder);
-    int levels = 0, failed = 0, warned = 0;
-    // Play goes on while the next level's file is there; the menu offers every listed name.
+    Tally tally;
     for (int k = 1;; ++k) {
         const std::optional<QString> name = names.next();
         if (!name && !QFileInfo::exists(levelPath(k)))
@@ -82,15 +89,15 @@ Report CheckPack(const QString &listPath, std::optional<qint64> solve)
             while (names.next())
                 ++missing;
             if (missing > 1) {
-                report.lines << QStringLiteral("Level%1.lev to Level%2.lev: FAILED: missing: "
-                                               "the list names %3 more levels, but there are no "
-                                               "such files, so the pack ends before them")
-                                    .arg(k)
-                                    .arg(k + missing - 1)
-                                    .arg(missing);
-                report.verdict = Verdict::Failed;
-                levels += missing;
-                failed += missing;
+                add(report,
+                    QStringLiteral("Level%1.lev to Level%2.lev: FAILED: missing: the list names "
+                                   "%3 more levels, but there are no such files, so the pack "
+                                   "ends before them")
+                        .arg(k)
+                        .arg(k + missing - 1)
+                        .arg(missing),
+                    Verdict::Failed);
+                tally.add(Verdict::Failed, missing);
                 break;
             }
         }
@@ -99,42 +106,76 @@ Report CheckPack(const QString &listPath, std::optional<qint64> solve)
         const Report level = CheckLevel(levelPath(k), levelLabel, name, k, solve);
         report.lines << level.lines;
         report.verdict = std::max(report.verdict, level.verdict);
-        ++levels;
-        failed += level.verdict == Verdict::Failed;
-        warned += level.verdict == Verdict::Warning;
+        tally.add(level.verdict);
         if (name && k > lastFile)
             break; // the one name past the last file was the list's last
     }
+    return tally;
+}
 
-    if (levels == 0) {
-        report.lines << QStringLiteral("%1: FAILED: no levels: the list names none, and there "
-                                       "is no Level1.lev")
-                            .arg(label);
-        report.verdict = Verdict::Failed;
+// What concerns the whole pack: its number of levels and its name, as the menu shows them.
+void checkPackWide(Report &report, const QString &label, const QString &packName, int levels)
+{
+    if (levels > MenuLevelEntries)
+        add(report,
+            QStringLiteral("%1: warning: %2 levels: the New Game menu lists the first %3, the "
+                           "others are reached only through doors and play without a name "
+                           "above the board")
+                .arg(label)
+                .arg(levels)
+                .arg(MenuLevelEntries),
+            Verdict::Warning);
+    if (MenuName(packName) != packName)
+        add(report,
+            QStringLiteral("%1: warning: the New Game menu shows the pack as %2")
+                .arg(label, quoted(MenuName(packName))),
+            Verdict::Warning);
+}
+
+QString summary(const QString &label, Verdict verdict, Tally tally)
+{
+    QString line = QStringLiteral("%1: %2: %3")
+                       .arg(label, QLatin1String(verdictWord(verdict)),
+                            plural(tally.levels, "level", "levels"));
+    if (tally.failed > 0)
+        line += QStringLiteral(", %1 failed").arg(tally.failed);
+    if (tally.warned > 0)
+        line += QStringLiteral(", %1 with warnings").arg(tally.warned);
+    return line;
+}
+
+} // namespace
+
+Report CheckPack(const QString &listPath, std::optional<qint64> solve)
+{
+    Report report;
+    const QFileInfo info(listPath);
+    const QString label = info.fileName();
+    QFile list(listPath);
+    if (const QString unopened = OpenAsTheGame(list); !unopened.isEmpty()) {
+        add(report, QStringLiteral("%1: FAILED: can't be opened: %2").arg(label, unopened),
+            Verdict::Failed);
         return report;
     }
-    if (levels > MenuLevelEntries) {
-        report.lines << QStringLiteral("%1: warning: %2 levels: the New Game menu lists the "
-                                       "first %3, the others are reached only through doors "
-                                       "and play without a name above the board")
-                            .arg(label)
-                            .arg(levels)
-                            .arg(MenuLevelEntries);
-        report.verdict = std::max(report.verdict, Verdict::Warning);
+    const PackFolder folder = packFolder(info);
+    report.lines << QStringLiteral("%1: a pack as %2, its levels in %3")
+                        .arg(label, folder.installed ? QStringLiteral("installed")
+                                                     : QStringLiteral("shared"),
+                             QDir::toNativeSeparators(folder.path));
+    // The list is read as it goes, to its end: one of a million lines costs no more memory
+    // than one of three.
+    LevelNameReader names(list);
+    const Tally tally = checkLevels(report, names, folder.path, solve);
+    if (tally.levels == 0) {
+        add(report,
+            QStringLiteral("%1: FAILED: no levels: the list names none, and there is no "
+                           "Level1.lev")
+                .arg(label),
+            Verdict::Failed);
+        return report;
     }
-    if (MenuName(packName) != packName) {
-        report.lines << QStringLiteral("%1: warning: the New Game menu shows the pack as %2")
-                            .arg(label, quoted(MenuName(packName)));
-        report.verdict = std::max(report.verdict, Verdict::Warning);
-    }
-    QString summary = QStringLiteral("%1: %2: %3")
-                          .arg(label, QLatin1String(verdictWord(report.verdict)),
-                               plural(levels, "level", "levels"));
-    if (failed > 0)
-        summary += QStringLiteral(", %1 failed").arg(failed);
-    if (warned > 0)
-        summary += QStringLiteral(", %1 with warnings").arg(warned);
-    report.lines << summary;
+    checkPackWide(report, label, info.fileName().chopped(4), tally.levels);
+    report.lines << summary(label, report.verdict, tally);
     return report;
 }
 

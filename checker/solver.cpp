@@ -502,7 +502,8 @@ QList<std::pair<Verdict, QString>> SolutionParts(const Solution &s)
             taken << plural(n, item.one, item.many);
     }
     if (!taken.isEmpty())
-        parts.append({Verdict::Ok, QStringLiteral("picks up %1").arg(taken.join(", "))});
+        parts.append({Verdict::Ok,
+                      QStringLiteral("picks up %1").arg(taken.join(QStringLiteral(", ")))});
     if (const int traps = s.steppedOn[int(TileKind::Trap)])
         parts.append({Verdict::Ok,
                       QStringLiteral("steps on %1").arg(plural(traps, "trap", "traps"))});

@@ -66,7 +66,7 @@ void EditorActions::chooseBorder()
 void EditorActions::placeRandomObjects()
 {
     m_history.begin(LevelHistory::Kind::Edit, QStringLiteral("Random Objects"));
-    m_random.PlaceRandomObjects(3);
+    m_random.PlaceRandomObjects(RandomObjects::PassesPerPress);
     m_history.end();
 }
 

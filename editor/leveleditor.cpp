@@ -23,16 +23,11 @@ void LevelEditor::PaintCell(int n)
         m_board.SetCellImage(n, m_board.Pic1());
         break;
     case TileCode::Door:
-        // Doors on the frame face the edge they sit in; the corners take their column's door.
-        if (n >= Board::Cells - Board::Columns + 1)
-            m_board.SetCellImage(n, DoorPic(Dir::Down));
-        if (n <= Board::Columns)
-            m_board.SetCellImage(n, DoorPic(Dir::Up));
-        if (n % Board::Columns == 0)
-            m_board.SetCellImage(n, DoorPic(Dir::Right));
-        if ((n - 1) % Board::Columns == 0)
-            m_board.SetCellImage(n, DoorPic(Dir::Left));
-        if (m_board.CellImage(n) == TileImage::None)
+        // Doors on the frame face the edge they sit in, the corners their column's; inside,
+        // only an empty cell takes the palette's door.
+        if (const int edge = Board::edgeOf(n); edge >= 0)
+            m_board.SetCellImage(n, DoorPic(edge));
+        else if (m_board.CellImage(n) == TileImage::None)
             m_board.SetCellImage(n, TileImage::PaletteDoor);
         break;
     default:

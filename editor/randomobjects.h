@@ -15,6 +15,9 @@ public:
     // Makes a fresh draw sequence for one press.
     using DrawSource = std::function<Draw()>;
 
+    // The Random Objects button scatters this many rounds of the seven at a press.
+    static constexpr int PassesPerPress = 3;
+
     explicit RandomObjects(Board &board, DrawSource source = {});
 
     void PlaceRandomObjects(int passes);

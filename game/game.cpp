@@ -1,5 +1,6 @@
 #include "game.h"
 
+#include "cheatcodes.h"
 #include "gamefolders.h"
 
 #include <QThread>
@@ -24,6 +25,11 @@ GameSeams completed(GameSeams seams, std::unique_ptr<SoundOutput> &silence)
     }
     if (!seams.pause)
         seams.pause = [](int ms) { QThread::msleep(ms); };
+    if (seams.beforePause)
+        seams.pause = [before = seams.beforePause, pause = seams.pause](int ms) {
+            before();
+            pause(ms);
+        };
     return seams;
 }
 
@@ -64,13 +70,40 @@ Game::Game(GameSeams seams, QObject *parent)
     // The editor's dialogs start where a level maker may save.
     m_choosers.setMakersFolder(
         [this] { return WritableGameFolder(m_seams.programFolder, m_seams.playerFolder); });
+    Timer1.setInterval(FocusTickMs);
     TimerBullet.setInterval(FlightTickMs);
     TimerGrenade.setInterval(FlightTickMs);
     // A shot still in flight would go on over the level Undo or Redo puts back.
-    connect(&m_history, &LevelHistory::aboutToRestore, this, [this] {
-        TimerBullet.stop();
-        TimerGrenade.stop();
-    });
+    connect(&m_history, &LevelHistory::aboutToRestore, this, &Game::stopFlights);
+}
+
+void Game::help()
+{
+    const FocusKeeper::Hold hold = m_focus.hold();
+    if (m_seams.showHelp)
+        m_seams.showHelp();
+}
+
+void Game::cheat()
+{
+    // However the window closes, the keys go back to the board: closed by its close box, it
+    // applies no code, as OK with a code that matches none.
+    const FocusKeeper::Hold hold = m_focus.hold();
+    if (!m_seams.askCheatCode)
+        return;
+    if (const std::optional<QString> code = m_seams.askCheatCode())
+        ApplyCheatCode(*code, m_counters);
+}
+
+void Game::messageGone()
+{
+    m_focus.start();
+}
+
+void Game::stopFlights()
+{
+    TimerBullet.stop();
+    TimerGrenade.stop();
 }
 
 void Game::loadStep()

@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace glimbo {
 
@@ -39,11 +40,20 @@ struct GameSeams
     Prompter *prompter = nullptr;         // message boxes and the replace question
     FileDialogBackend *fileDialogs = nullptr;
     SoundOutput *sound = nullptr;         // none: the game plays silently
-    // Blocks the event thread while a blast or the remains are on show (100 ms); a window
-    // paints the board first. None: the thread sleeps.
+    // Blocks the event thread while a blast or the remains are on show (100 ms). None: the
+    // thread sleeps.
     std::function<void(int ms)> pause;
-    // Shows the self-closing message window ("You won!!!"). None: nothing is shown.
+    // Runs before each pause: a window paints the board, so that the player sees what the
+    // pause holds. None: nothing to paint.
+    std::function<void()> beforePause;
+    // Shows the self-closing message window ("You won!!!"); messageGone() is to be called when
+    // it has gone. None: nothing is shown.
     std::function<void(const QString &text)> showMessage;
+    // The help window, open until the player closes it. None: nothing is shown.
+    std::function<void()> showHelp;
+    // The cheat window, open until the player closes it: the text OK was pressed with, none
+    // when it was closed otherwise. None: nothing is asked.
+    std::function<std::optional<QString>()> askCheatCode;
     RandomObjects::DrawSource draws;      // none: a generator seeded from the clock
     QObject *mainWindow = nullptr;        // what the file dialogs are centred over
 };
@@ -60,10 +70,22 @@ public:
     // installed packs listed, and Timer1 running.
     void loadStep();
 
-    // Built before the parts that answer them, and so gone after them.
-    QTimer Timer1;       // keeps the keyboard focus on the player's cell (FocusKeeper)
-    QTimer TimerBullet;  // moves a bullet
-    QTimer TimerGrenade; // moves a grenade
+    // The help and cheat windows, in front of the board: Timer1 is held while one is open, so
+    // that the focus stays in it, and runs again however it closes.
+    void help();
+    // A code entered with OK is applied; the close box applies none.
+    void cheat();
+    // The message window has gone by itself: the keys go back to the board.
+    void messageGone();
+
+    // Bullets and grenades in flight stop where they are.
+    void stopFlights();
+
+    // The timers, to look at. They are started and stopped by the rules that own them: Timer1
+    // by the focus keeper (focus()), the other two by the flights.
+    const QTimer &timer1() const { return Timer1; }
+    const QTimer &timerBullet() const { return TimerBullet; }
+    const QTimer &timerGrenade() const { return TimerGrenade; }
 
     Board &board() { return m_board; }
     StatusCounters &counters() { return m_counters; }
@@ -90,6 +112,11 @@ public:
 private:
     std::unique_ptr<SoundOutput> m_silence; // the sound output when the seams give none
     GameSeams m_seams;
+
+    // Built before the parts that answer them, and so gone after them.
+    QTimer Timer1;       // keeps the keyboard focus on the player's cell (FocusKeeper)
+    QTimer TimerBullet;  // moves a bullet
+    QTimer TimerGrenade; // moves a grenade
 
     // In the order they are built: each part is built after what it holds on to.
     Board m_board;

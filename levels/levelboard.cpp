@@ -11,13 +11,12 @@ namespace glimbo {
 
 namespace {
 
-// A door read from a file faces the edge of its column; everywhere else it is the top door.
+// A door read from a file faces the edge of its column; everywhere else, the top and bottom
+// rows too, it is the top door.
 TileImage doorFor(int n)
 {
-    const int col = Board::columnOf(n);
-    return col == 0 ? DoorPic(Dir::Left)
-        : col == Board::Columns - 1 ? DoorPic(Dir::Right)
-                                     : DoorPic(Dir::Up);
+    const int edge = Board::edgeOf(n);
+    return DoorPic(edge == Dir::Left || edge == Dir::Right ? edge : Dir::Up);
 }
 
 // A level without its border is still played; only the log says where the picture was looked for.

@@ -54,10 +54,10 @@ void PackMenu::readPackFiles()
 
     for (const QString &name : program) {
         const QString pack = packNameOf(name);
-        const auto mine = std::find_if(player.begin(), player.end(), [&pack](const QString &p) {
+        const auto mine = std::find_if(player.cbegin(), player.cend(), [&pack](const QString &p) {
             return packNameOf(p) == pack;
         });
-        if (mine != player.end()) {
+        if (mine != player.cend()) {
             m_packFiles.append(PackFile{m_playerFolder, *mine});
             player.erase(mine);
         } else {

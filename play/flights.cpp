@@ -8,14 +8,6 @@
 
 namespace glimbo {
 
-namespace {
-constexpr int delta(int dir)
-{
-    constexpr int d[4] = {-1, 1, -Board::Columns, Board::Columns};
-    return d[dir & 3];
-}
-} // namespace
-
 Flights::Flights(Board &board, StatusCounters &counters, SoundEffects &sounds, QTimer &timerBullet,
                  QTimer &timerGrenade, std::function<void(int)> pause, QObject *parent)
     : QObject(parent), m_board(board), m_counters(counters), m_sounds(sounds),
@@ -50,25 +42,22 @@ void Flights::ThrowGrenade(int cell)
     m_timerGrenade.start();
 }
 
+int Flights::cellAt(int step) const
+{
+    return shotOrigin + step * Board::stepOf(shotDir);
+}
+
 int Flights::nextCellOrEnd(int step) const
 {
-    const int current = shotOrigin + step * delta(shotDir);
-    const int next = current + delta(shotDir);
     // A later launch can move a flight onto a line where it stands off the board; it ends
     // there as it would at the edge.
-    if (!Board::onBoard(current))
-        return 0;
-    switch (shotDir) {
-    case Dir::Left: return Board::columnOf(current) == 0 ? 0 : next;
-    case Dir::Right: return Board::columnOf(current) == Board::Columns - 1 ? 0 : next;
-    default: return Board::onBoard(next) ? next : 0;
-    }
+    return Board::neighbour(cellAt(step), shotDir);
 }
 
 void Flights::endFlight(QTimer &timer, int step, Clip sound)
 {
     timer.stop();
-    const int current = shotOrigin + step * delta(shotDir);
+    const int current = cellAt(step);
     // A flight blocked at its first step ends in the shooter's cell. That cell faces the way
     // of the last step taken, not always Pic1's way (a refused step turns only Pic1), and
     // the figure must stay on the board whichever way it faces.
@@ -80,14 +69,14 @@ void Flights::endFlight(QTimer &timer, int step, Clip sound)
 void Flights::bulletTick()
 {
     const int next = nextCellOrEnd(bulletStep);
-    if (next == 0 || !BulletHitCell(next)) {
+    if (next == Board::OffTheBoard || !BulletHitCell(next)) {
         endFlight(m_timerBullet, bulletStep, m_sounds.soundSlots().sndBulletStop);
         return;
     }
     // The hit may have restarted the level or moved the flight; the move follows the
     // variables as they are now.
-    const int current = shotOrigin + bulletStep * delta(shotDir);
-    const int target = current + delta(shotDir);
+    const int current = cellAt(bulletStep);
+    const int target = current + Board::stepOf(shotDir);
     if (Board::onBoard(target))
         m_board.SetCellImage(target, BulletPic(shotDir));
     if (bulletStep > 0 && Board::onBoard(current))
@@ -98,11 +87,11 @@ void Flights::bulletTick()
 void Flights::grenadeTick()
 {
     const int next = nextCellOrEnd(grenadeStep);
-    if (next == 0 || !GrenadeHitCell(next)) {
+    if (next == Board::OffTheBoard || !GrenadeHitCell(next)) {
         endFlight(m_timerGrenade, grenadeStep, m_sounds.soundSlots().sndBlast);
         return;
     }
-    const int current = shotOrigin + grenadeStep * delta(shotDir);
+    const int current = cellAt(grenadeStep);
     if (Board::onBoard(next))
         m_board.SetCellImage(next, TileImage::Grenade);
     if (grenadeStep > 0 && Board::onBoard(current))

@@ -44,7 +44,11 @@ public:
 
 private:
     int directionOfCell(int cell) const;
-    // Shared by both flights: either the next cell to enter, or 0 when the flight ends here.
+    // Where a flight stands after step steps along the line of the latest launch; a later
+    // launch can put that off the board.
+    int cellAt(int step) const;
+    // Shared by both flights: either the next cell to enter, or Board::OffTheBoard when the
+    // flight ends here.
     int nextCellOrEnd(int step) const;
     void endFlight(QTimer &timer, int step, Clip sound);
     void hitPause();

@@ -7,7 +7,6 @@ namespace glimbo {
 FocusKeeper::FocusKeeper(QTimer &timer1, std::function<void()> keepFocus)
     : m_timer(timer1), m_keepFocus(std::move(keepFocus))
 {
-    m_timer.setInterval(100);
     QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { tick(); });
 }
 

@@ -6,6 +6,9 @@ class QTimer;
 
 namespace glimbo {
 
+// Timer1's interval: ten times a second the keyboard focus goes back to the player's cell.
+inline constexpr int FocusTickMs = 100;
+
 // Timer1 and its rule. While it runs, every tick hands the keyboard focus back to the player's
 // cell. A window or dialog in front of the board stops it while it is open, so that the focus
 // stays there; a level change stops it until the next level has loaded; the message window
@@ -13,7 +16,7 @@ namespace glimbo {
 class FocusKeeper
 {
 public:
-    // keepFocus is what a tick does.
+    // keepFocus is what a tick does. The timer's interval is its owner's to set (FocusTickMs).
     FocusKeeper(QTimer &timer1, std::function<void()> keepFocus);
 
     bool running() const;

@@ -46,18 +46,17 @@ void PlayerMoves::keyDown(int n, Key key)
     }
 }
 
-void PlayerMoves::MoveLeft(int n) { move(n, Dir::Left, (n - 1) % Board::Columns != 0, n - 1); }
-void PlayerMoves::MoveRight(int n) { move(n, Dir::Right, n % Board::Columns != 0, n + 1); }
-void PlayerMoves::MoveUp(int n) { move(n, Dir::Up, n - Board::Columns >= 1, n - Board::Columns); }
-void PlayerMoves::MoveDown(int n)
-{
-    move(n, Dir::Down, n + Board::Columns <= Board::Cells, n + Board::Columns);
-}
+void PlayerMoves::MoveLeft(int n) { move(n, Dir::Left); }
+void PlayerMoves::MoveRight(int n) { move(n, Dir::Right); }
+void PlayerMoves::MoveUp(int n) { move(n, Dir::Up); }
+void PlayerMoves::MoveDown(int n) { move(n, Dir::Down); }
 
-void PlayerMoves::move(int n, int dir, bool allowed, int target)
+void PlayerMoves::move(int n, int dir)
 {
+    // A step off the edge, like one from a cell off the board, only turns the figure.
     m_board.SetFacing(dir);
-    if (!allowed || !Board::onBoard(n))
+    const int target = Board::neighbour(n, dir);
+    if (target == Board::OffTheBoard)
         return;
     const quint64 resets = m_state.resetCount();
     if (!EnterCell(target))

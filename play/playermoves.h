@@ -45,7 +45,7 @@ public:
     void focusTick();
 
 private:
-    void move(int n, int dir, bool allowed, int target);
+    void move(int n, int dir);
 
     Board &m_board;
     StatusCounters &m_counters;

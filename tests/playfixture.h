@@ -37,7 +37,7 @@ struct PlayFixture : GameFixture
     QStringList fly(bool bullet, int maxTicks = 40)
     {
         QStringList after;
-        QTimer &timer = bullet ? game.TimerBullet : game.TimerGrenade;
+        const QTimer &timer = bullet ? game.timerBullet() : game.timerGrenade();
         while (timer.isActive() && maxTicks-- > 0) {
             bullet ? flights.bulletTick() : flights.grenadeTick();
             after << line();

@@ -248,15 +248,9 @@ namespace {
 
 GameSeams scriptedSeams(GameFixture &f)
 {
-    GameSeams seams;
-    seams.programFolder = f.dir.path();
-    seams.playerFolder = f.player.path();
-    seams.prompter = &f.prompter;
-    seams.fileDialogs = &f.dialogs;
-    seams.sound = &f.sound;
-    seams.pause = [&f](int ms) { f.onPause(ms); };
+    auto seams = f.scripted<GameSeams>();
+    seams.pause = f.pauseSeam();
     seams.showMessage = [&f](const QString &text) { f.shown << text; };
-    seams.draws = [&f] { return f.draws ? f.draws() : RandomObjects::clockSeededDraw(); };
     return seams;
 }
 
@@ -267,7 +261,7 @@ GameFixture::GameFixture()
       state(game.state()), sounds(game.sounds()), flights(game.flights()), moves(game.moves()),
       level(game.level()), packs(game.packs()), progression(game.progression()),
       editor(game.editor()), commands(game.editorCommands()), installer(game.installer()),
-      choosers(game.choosers()), timer1(game.Timer1)
+      choosers(game.choosers()), focus(game.focus())
 {
 }
 

@@ -119,21 +119,48 @@ private:
     QString m_path;
 };
 
-// A whole game with every seam scripted, in a program folder of its own. Nothing runs until
-// start(), the main window's load step, so a test can put packs in the folder first.
-class GameFixture
+// The seams a test scripts, the same for a game (GameFixture) and a main window
+// (WindowFixture): a program folder and a player's folder of their own, the prompter, the file
+// dialogs, the sound, the pause and the random draws.
+struct ScriptedSeams
 {
-public:
-    GameFixture();
-
     ProgramFolder dir;
     ProgramFolder player{QStringLiteral("glimbo"), false}; // the player's folder for packs
     ScriptedPrompter prompter;
     ScriptedDialogs dialogs;
     RecordingSound sound;
-    QStringList shown;          // the texts the message window showed
     std::function<void(int ms)> onPause = [](int) {};
     RandomObjects::DrawSource draws; // none: the clock-seeded draws
+
+    // The seams a game or a window takes (GameSeams, WindowSeams), filled with these; the
+    // pause goes by another name in each, so it is the caller's, as pauseSeam().
+    template <typename Seams>
+    Seams scripted()
+    {
+        Seams seams;
+        seams.programFolder = dir.path();
+        seams.playerFolder = player.path();
+        seams.prompter = &prompter;
+        seams.fileDialogs = &dialogs;
+        seams.sound = &sound;
+        seams.draws = [this] { return draws ? draws() : RandomObjects::clockSeededDraw(); };
+        return seams;
+    }
+    // onPause as the test has set it when the pause comes.
+    std::function<void(int ms)> pauseSeam()
+    {
+        return [this](int ms) { onPause(ms); };
+    }
+};
+
+// A whole game with every seam scripted, in a program folder of its own. Nothing runs until
+// start(), the main window's load step, so a test can put packs in the folder first.
+class GameFixture : public ScriptedSeams
+{
+public:
+    GameFixture();
+
+    QStringList shown; // the texts the message window showed
 
     Game game;
     Board &board;
@@ -149,11 +176,24 @@ public:
     EditorCommands &commands;
     PackInstaller &installer;
     FileChoosers &choosers;
-    QTimer &timer1;
+    FocusKeeper &focus;
 
     void start();
     // Loads level bytes as a level of the editor's would be, through the game's progression.
     LevelLoad load(const QByteArray &bytes);
+};
+
+// A game under way, as the editor's and the installer's commands find it: reset, and Timer1
+// running, which their dialogs hold while they are open.
+struct CommandFixture : GameFixture
+{
+    CommandFixture()
+    {
+        state.ResetGame();
+        focus.start();
+    }
+    // The file dialog's next answer: these files chosen.
+    void answer(const QStringList &paths) { dialogs.choose(paths); }
 };
 
 } // namespace glimbo::test

@@ -23,6 +23,10 @@ private slots:
     void tileCodes_data();
     void tileCodes();
     void tileCodesOfTheOtherImages();
+    void neighbours_data();
+    void neighbours();
+    void edgeOfACell_data();
+    void edgeOfACell();
 };
 
 void TestBoard::recognition_data()
@@ -178,6 +182,69 @@ void TestBoard::tileCodesOfTheOtherImages()
     }
     for (int n : {0, 14, -1, 99})
         QCOMPARE(TileCodeFromNumber(n), TileCode::None);
+}
+
+void TestBoard::neighbours_data()
+{
+    // The cell next door in each direction, left, right, up, down; 0 past the edge. A row's
+    // end is no way into the next row, nor the board's into a cell that is not there.
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("inside") << 100 << QList<int>{99, 101, 82, 118};
+    QTest::newRow("top-left corner") << 1 << QList<int>{0, 2, 0, 19};
+    QTest::newRow("top-right corner") << 18 << QList<int>{17, 0, 0, 36};
+    QTest::newRow("bottom-left corner") << 271 << QList<int>{0, 272, 253, 0};
+    QTest::newRow("bottom-right corner") << 288 << QList<int>{287, 0, 270, 0};
+    QTest::newRow("left edge, not the row above's end") << 19 << QList<int>{0, 20, 1, 37};
+    QTest::newRow("right edge, not the row below's start") << 36 << QList<int>{35, 0, 18, 54};
+    QTest::newRow("top edge") << 5 << QList<int>{4, 6, 0, 23};
+    QTest::newRow("the row above the bottom") << 270 << QList<int>{269, 0, 252, 288};
+    QTest::newRow("bottom edge") << 280 << QList<int>{279, 281, 262, 0};
+    QTest::newRow("the hidden template cell") << 0 << QList<int>{0, 0, 0, 0};
+    QTest::newRow("past the last cell") << 289 << QList<int>{0, 0, 0, 0};
+    QTest::newRow("a row below the board") << 300 << QList<int>{0, 0, 0, 0};
+    QTest::newRow("a line above the board") << -16 << QList<int>{0, 0, 0, 0};
+}
+
+void TestBoard::neighbours()
+{
+    QFETCH(int, n);
+    QFETCH(QList<int>, expected);
+    QList<int> next;
+    QList<bool> edges;
+    for (int d = 0; d < 4; ++d) {
+        next << Board::neighbour(n, d);
+        edges << Board::onEdge(n, d);
+    }
+    QCOMPARE(next, expected);
+    // On an edge exactly where the step leaves the board, for a cell of the board.
+    for (int d = 0; d < 4; ++d)
+        QCOMPARE(edges[d], Board::onBoard(n) && expected[d] == Board::OffTheBoard);
+}
+
+void TestBoard::edgeOfACell_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("edge");
+    QTest::newRow("inside") << 100 << -1;
+    QTest::newRow("the row below the top") << 20 << -1;
+    QTest::newRow("left column") << 37 << Dir::Left;
+    QTest::newRow("right column") << 54 << Dir::Right;
+    QTest::newRow("top row") << 5 << Dir::Up;
+    QTest::newRow("bottom row") << 280 << Dir::Down;
+    // A corner lies on its column's edge.
+    QTest::newRow("top-left corner") << 1 << Dir::Left;
+    QTest::newRow("top-right corner") << 18 << Dir::Right;
+    QTest::newRow("bottom-left corner") << 271 << Dir::Left;
+    QTest::newRow("bottom-right corner") << 288 << Dir::Right;
+    QTest::newRow("no cell") << 0 << -1;
+}
+
+void TestBoard::edgeOfACell()
+{
+    QFETCH(int, n);
+    QFETCH(int, edge);
+    QCOMPARE(Board::edgeOf(n), edge);
 }
 
 QTEST_GUILESS_MAIN(TestBoard)

@@ -124,8 +124,7 @@ void TestBoardView::aChangeRepaintsTheCellsItChangesOnly()
     }
     // The timers stay out of it: the tick below is the only one. The focus is where a tick of
     // Timer1 puts it.
-    g.TimerBullet.stop();
-    g.TimerGrenade.stop();
+    g.stopFlights();
     g.focus().stop();
     g.focus().tick();
     settle();
@@ -312,7 +311,7 @@ void TestBoardView::blastIsPaintedBeforeThePause()
     w.game().flights().bulletTick();
     QCOMPARE(w.game().board().CellImage(3), BulletPic(Dir::Right));
     QVERIFY(paintsAtPause > paintsBefore);
-    w.game().TimerBullet.stop();
+    w.game().stopFlights();
 }
 
 // A cell paints its picture at every repaint; drawing it from its SVG each time would make a

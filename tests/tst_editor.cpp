@@ -13,20 +13,6 @@
 using namespace glimbo;
 using namespace glimbo::test;
 
-namespace {
-
-struct Fixture : GameFixture
-{
-    Fixture()
-    {
-        state.ResetGame();
-        timer1.start();
-    }
-    void answer(const QStringList &paths) { dialogs.choose(paths); }
-};
-
-} // namespace
-
 class TestEditor : public QObject
 {
     Q_OBJECT
@@ -81,7 +67,7 @@ void TestEditor::painting()
     QFETCH(int, cell);
     QFETCH(char, before);
     QFETCH(char, after);
-    Fixture f;
+    CommandFixture f;
     const char b[] = {before, 0};
     paint(f.board, cell, b);
     f.editor.selectTile(TileCode(tile));
@@ -99,7 +85,7 @@ void TestEditor::aDoorFacesTheEdgeItIsPaintedOn()
         const char expected = column == 0 ? '[' : column == Board::Columns - 1 ? ']'
                             : r == 0      ? '^' : r == Board::Rows - 1      ? '_'
                                                                             : 'd';
-        Fixture f;
+        CommandFixture f;
         f.board.SetCellImage(1, TileImage::None);
         f.editor.selectTile(TileCode::Door);
         f.editor.PaintCell(n);
@@ -110,7 +96,7 @@ void TestEditor::aDoorFacesTheEdgeItIsPaintedOn()
 
 void TestEditor::paintingFocusesTheFirstCellShowingPic1()
 {
-    Fixture f;
+    CommandFixture f;
     f.editor.selectTile(TileCode::Player);
     f.editor.PaintCell(200);
     f.editor.PaintCell(90);
@@ -139,7 +125,7 @@ void TestEditor::paintingFocusesTheFirstCellShowingPic1()
 
 void TestEditor::paintingThePlayerUsesTheCurrentFacing()
 {
-    Fixture f;
+    CommandFixture f;
     f.board.SetFacing(Dir::Left);
     f.editor.selectTile(TileCode::Player);
     f.editor.PaintCell(40);
@@ -150,7 +136,7 @@ void TestEditor::paintingThePlayerUsesTheCurrentFacing()
 
 void TestEditor::newClearsTheLevel()
 {
-    Fixture f;
+    CommandFixture f;
     for (int n = 1; n <= Board::Cells; ++n)
         f.board.SetCellImage(n, TileImage::Wall);
     paint(f.board, 1, "##tta");
@@ -176,7 +162,7 @@ void TestEditor::newClearsTheLevel()
 
 void TestEditor::newThenSaveWritesTheEmptyLevel()
 {
-    Fixture f;
+    CommandFixture f;
     paint(f.board, 30, "ttt");
     f.editor.newLevel();
     f.answer({f.dir.file(QStringLiteral("fresh"))});
@@ -200,7 +186,7 @@ void TestEditor::saveNames()
 {
     QFETCH(QString, chosen);
     QFETCH(QString, written);
-    Fixture f;
+    CommandFixture f;
     f.dir.write(QStringLiteral("hall.lev"), "old");
     f.answer({f.dir.file(chosen)});
     f.commands.save();
@@ -211,7 +197,7 @@ void TestEditor::saveNames()
 
 void TestEditor::saveTurnsThePlayerInCellOneToFaceRight()
 {
-    Fixture f;
+    CommandFixture f;
     f.board.SetFacing(Dir::Left);
     f.board.SetCellImage(1, f.board.Pic1());
     f.commands.save(); // cancelled, but the player is turned all the same
@@ -224,7 +210,7 @@ void TestEditor::saveTurnsThePlayerInCellOneToFaceRight()
 
 void TestEditor::cancelledCommandsChangeNothing()
 {
-    Fixture f;
+    CommandFixture f;
     paint(f.board, 2, "#a");
     f.board.setBorderPath(QStringLiteral("/keep.bmp"));
     QImage picture(2, 2, QImage::Format_RGB32);
@@ -239,7 +225,7 @@ void TestEditor::cancelledCommandsChangeNothing()
     QCOMPARE(f.board.borderPicture(), picture);
     QVERIFY(QDir(f.dir.path()).entryList(QDir::Files).isEmpty());
     QCOMPARE(f.dialogs.requests.size(), 3);
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
 }
 
 void TestEditor::dialogCommandsHoldTimer1WhileTheirDialogIsOpen_data()
@@ -258,11 +244,11 @@ void TestEditor::dialogCommandsHoldTimer1WhileTheirDialogIsOpen()
 {
     QFETCH(QString, command);
     QFETCH(bool, choose);
-    Fixture f;
+    CommandFixture f;
     f.dir.write(QStringLiteral("from/Q.pak"), "one\r\n");
     f.dir.write(QStringLiteral("from/Level1.lev"), simpleLevel(2, 18));
     QList<bool> runningWhileOpen;
-    f.dialogs.onRun = [&] { runningWhileOpen << f.timer1.isActive(); };
+    f.dialogs.onRun = [&] { runningWhileOpen << f.focus.running(); };
     if (choose)
         f.answer({f.dir.file(command == QLatin1String("Install Game Pack")
                                  ? QStringLiteral("from/Q.pak")
@@ -276,22 +262,22 @@ void TestEditor::dialogCommandsHoldTimer1WhileTheirDialogIsOpen()
     else
         f.installer.install();
     QCOMPARE(runningWhileOpen, QList<bool>{false});
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
 }
 
 void TestEditor::failedSaveIsReported()
 {
-    Fixture f;
+    CommandFixture f;
     f.answer({f.dir.file(QStringLiteral("no/such/folder/x.lev"))});
     f.commands.save();
     QCOMPARE(f.prompter.messages.size(), 1);
     QVERIFY(f.prompter.messages[0].contains(QStringLiteral("x.lev")));
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
 }
 
 void TestEditor::loadReadsOverThePaintedBoard()
 {
-    Fixture f;
+    CommandFixture f;
     QByteArray level = simpleLevel(40, 18);
     // Line 2 holds no tile code: cell 2 keeps what the editor painted there.
     level.replace(3, 3, "x\r\n");
@@ -299,19 +285,19 @@ void TestEditor::loadReadsOverThePaintedBoard()
     paint(f.board, 2, "tt");
     f.counters.setAmmo(12);
     f.state.setRunningLevel(3);
-    f.timer1.stop();
+    f.focus.stop();
     f.answer({f.dir.file(QStringLiteral("a.lev"))});
     f.commands.load();
     QCOMPARE(row(f.board, 1, 3), QStringLiteral(".t."));
     QCOMPARE(f.board.kindAt(40), TileKind::Player);
     QCOMPARE(f.counters.ammo(), 12.0);
     QCOMPARE(f.state.runningLevel(), 0); // the door of an editor's level leads nowhere
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
 }
 
 void TestEditor::borderPictureGoesToEveryPiece()
 {
-    Fixture f;
+    CommandFixture f;
     QImage picture(10, 4, QImage::Format_RGB32);
     picture.fill(Qt::darkYellow);
     QVERIFY(picture.save(f.dir.file(QStringLiteral("wood.gif")), "GIF") ||
@@ -349,7 +335,7 @@ void TestEditor::randomObjects()
 {
     QFETCH(QString, board);
     QFETCH(QList<int>, cells);
-    Fixture f;
+    CommandFixture f;
     f.board.SetCellImage(1, TileImage::None);
     paint(f.board, 1, board.toLatin1().constData());
     RandomObjects random(f.board, drawsOfCells(cells));
@@ -376,7 +362,7 @@ void TestEditor::randomDrawsReachEveryCell()
 {
     QFETCH(double, draw);
     QFETCH(int, cell);
-    Fixture f;
+    CommandFixture f;
     f.board.SetCellImage(1, TileImage::None);
     // The first of the seven draws places the magic; the six after it all draw 0.
     RandomObjects random(f.board, drawsFrom({draw}));

@@ -47,7 +47,7 @@ void TestFlights::bulletBlastsItemsAndStopsAtAWall()
     // Blasts are on show during the pauses.
     QCOMPARE(f.atPause, (QStringList{"E>xm.#", "E.>x.#"}));
     QCOMPARE(f.sound.clips, (QList<int>{103, 103, 108, 108}));
-    QVERIFY(!f.game.TimerBullet.isActive());
+    QVERIFY(!f.game.timerBullet().isActive());
 }
 
 void TestFlights::bulletLeavingTheBoardAtOnce_data()
@@ -70,7 +70,7 @@ void TestFlights::bulletLeavingTheBoardAtOnce()
     f.board.SetCellImage(cell, imageOf(player));
     f.flights.FireBullet(cell);
     f.flights.bulletTick();
-    QVERIFY(!f.game.TimerBullet.isActive());
+    QVERIFY(!f.game.timerBullet().isActive());
     QCOMPARE(f.board.CellImage(cell), imageOf(player)); // it shows Pic1, so it stays
     QCOMPARE(f.sound.clips, QList<int>{108});
 }
@@ -145,7 +145,7 @@ void TestFlights::lastLifeDuringAFlightRestartsAndTheFlightGoesOn()
     // The tick went on over the restarted level: the bullet stands on cell 3, cell 2 emptied.
     QCOMPARE(f.line(), QStringLiteral("..>.."));
     QCOMPARE(f.board.PlayerCell(), 100);
-    QVERIFY(f.game.TimerBullet.isActive());
+    QVERIFY(f.game.timerBullet().isActive());
 }
 
 void TestFlights::grenadeRunsAlongAndBlowsAWallAway()
@@ -169,7 +169,7 @@ void TestFlights::grenadeAtTheEdgeAndAtADoor()
         f.board.SetCellImage(36, MovePic(Dir::Right));
         f.flights.ThrowGrenade(36);
         f.flights.grenadeTick();
-        QVERIFY(!f.game.TimerGrenade.isActive());
+        QVERIFY(!f.game.timerGrenade().isActive());
         QCOMPARE(f.board.CellImage(36), MovePic(Dir::Right));
         QCOMPARE(f.sound.clips, QList<int>{103});
     }
@@ -226,8 +226,8 @@ void TestFlights::grenadeMovesABulletInFlightOntoItsLine()
     // Now on the grenade's line, two cells on from its origin; its image on row 0 stays.
     QCOMPARE(row(f.board, 1, 5), QStringLiteral("E.>.."));
     QCOMPARE(row(f.board, 37, 5), QStringLiteral("E..>."));
-    QVERIFY(f.game.TimerBullet.isActive());
-    QVERIFY(f.game.TimerGrenade.isActive());
+    QVERIFY(f.game.timerBullet().isActive());
+    QVERIFY(f.game.timerGrenade().isActive());
 }
 
 void TestFlights::flightMovedOffTheBoardEndsThere()
@@ -241,10 +241,10 @@ void TestFlights::flightMovedOffTheBoardEndsThere()
     f.board.SetCellImage(10, MovePic(Dir::Up));
     f.flights.ThrowGrenade(10); // up from row 0: the bullet's line now runs off the board
     f.flights.bulletTick();
-    QVERIFY(!f.game.TimerBullet.isActive());
+    QVERIFY(!f.game.timerBullet().isActive());
     QCOMPARE(row(f.board, 1, 6), QStringLiteral("E...>."));
     f.flights.grenadeTick();
-    QVERIFY(!f.game.TimerGrenade.isActive());
+    QVERIFY(!f.game.timerGrenade().isActive());
 }
 
 void TestFlights::flightsGoTheWayThePlayerFaces_data()
@@ -320,7 +320,7 @@ void TestFlights::flightsMoveOnTheirOwnTimers()
     f.board.SetCellImage(101, TileImage::None);
     f.board.SetFacing(MoveDirectionOf(imageOf(player)));
     f.board.SetCellImage(150, imageOf(player));
-    QTimer &timer = bullet ? f.game.TimerBullet : f.game.TimerGrenade;
+    const QTimer &timer = bullet ? f.game.timerBullet() : f.game.timerGrenade();
     if (bullet)
         f.flights.FireBullet(150);
     else

@@ -174,7 +174,7 @@ void TestGamePacks::choosingALevelResetsAndLoadsIt()
     QCOMPARE(f.counters.ammo(), 0.0);
     QCOMPARE(f.state.levelName(), QStringLiteral("Maze"));
     QCOMPARE(f.state.runningLevel(), 2);
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
 }
 
 void TestGamePacks::doorsLeadThroughThePackToYouWon()
@@ -197,7 +197,7 @@ void TestGamePacks::doorsLeadThroughThePackToYouWon()
     QVERIFY(f.shown.isEmpty());
     f.progression.NextLevel();
     QCOMPARE(f.shown, QStringList{"You won!!!"});
-    QVERIFY(!f.timer1.isActive());
+    QVERIFY(!f.focus.running());
     QVERIFY(f.state.inputBlocked());
     QCOMPARE(f.playerAt(), 1); // the reset board
     QVERIFY(f.prompter.messages.isEmpty());
@@ -365,7 +365,7 @@ void TestGamePacks::brokenLevelIsReportedNotWon()
     if (throughTheDoor)
         f.progression.levelEntryClicked(0);
     bool timerDuringMessage = true;
-    f.prompter.onMessage = [&] { timerDuringMessage = f.timer1.isActive(); };
+    f.prompter.onMessage = [&] { timerDuringMessage = f.focus.running(); };
     if (throughTheDoor)
         f.progression.NextLevel();
     else
@@ -376,7 +376,7 @@ void TestGamePacks::brokenLevelIsReportedNotWon()
     QVERIFY(f.prompter.messages[0].contains(QStringLiteral("\"Forest\"")));
     QVERIFY(f.prompter.messages[0].contains(QStringLiteral("no player")));
     QVERIFY(!timerDuringMessage);
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
     // The door blocked the keys on its way to the next level; they stay blocked.
     if (throughTheDoor)
         QVERIFY(f.state.inputBlocked());
@@ -390,10 +390,10 @@ void TestGamePacks::doorWithNoPackLevelRunningKeepsTheKeysAlive()
     f.packs.prepareNewGameMenu();
     QVERIFY(f.progression.LoadLevelFile(f.dir.file(QStringLiteral("P/Level2.lev"))));
     f.board.SetCellImage(100, TileImage::Wall);
-    f.timer1.stop();
+    f.focus.stop();
     f.progression.NextLevel();
     QVERIFY(!f.state.inputBlocked());
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
     QCOMPARE(f.board.kindAt(100), TileKind::Wall);
     QVERIFY(f.shown.isEmpty());
 }

@@ -14,8 +14,15 @@ constexpr char Empty18[] = "..................";
 
 // The pack the tests' New Game starts: level one has a wall, the player and, two steps to its
 // right, a door; walking through it reads level two.
-const QStringList LevelOne{"#P.D"};
-const QStringList LevelTwo{"..#P"};
+QStringList levelOne()
+{
+    return {QStringLiteral("#P.D")};
+}
+
+QStringList levelTwo()
+{
+    return {QStringLiteral("..#P")};
+}
 
 struct Fixture : GameFixture
 {
@@ -25,7 +32,7 @@ struct Fixture : GameFixture
     Fixture()
     {
         dir.addPack(QStringLiteral("P"), {"one", "two"},
-                    {drawnLevel(LevelOne), drawnLevel(LevelTwo)});
+                    {drawnLevel(levelOne()), drawnLevel(levelTwo())});
         dir.write(QStringLiteral("a.lev"), drawnLevel({"#.P", "..t"}));
         // Ends after line 100: the cells up to there are read, the rest keep what they show.
         dir.write(QStringLiteral("short.lev"), joined(lineList(drawnLevel({".P#"})).mid(0, 100)));
@@ -162,6 +169,7 @@ private slots:
     void aNewStepClearsTheRedoSide();
     void oneStepPerTimeTheBorderFieldHasTheFocus();
     void saveIsNoStep();
+    void undoStopsAShotInFlight_data();
     void undoStopsAShotInFlight();
     void theOldestStepsGoPastTheLimit();
     void bigBorderPicturesAreKeptReduced();
@@ -179,7 +187,6 @@ void TestHistory::steps_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("undoText");
-    const QString e(Empty18);
     const auto board = [](const char *first, const char *second = Empty18) {
         return QString::fromLatin1(first) + QString(18 - int(qstrlen(first)), '.') + '|'
             + QString::fromLatin1(second) + QString(18 - int(qstrlen(second)), '.');
@@ -438,23 +445,45 @@ void TestHistory::saveIsNoStep()
     QCOMPARE(f.board.kindAt(40), TileKind::Wall);
 }
 
+void TestHistory::undoStopsAShotInFlight_data()
+{
+    QTest::addColumn<bool>("bullet");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("flying");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("a bullet through a burger")
+        << true << QStringLiteral("E.h.....#") << QStringLiteral("E.>.....#")
+        << QStringLiteral("E.......#");
+    // What Redo brings back of a grenade in flight is left open: the step ended with the
+    // grenade's image on the board, which is also the image of a grenade lying there.
+    QTest::newRow("a grenade on its way to a wall")
+        << false << QStringLiteral("E.......#") << QStringLiteral("E.g.....#") << QString();
+}
+
 void TestHistory::undoStopsAShotInFlight()
 {
+    QFETCH(bool, bullet);
+    QFETCH(QString, before);
     Fixture f;
-    f.setUp(QStringLiteral("E.h.....#"));
+    f.setUp(before);
     f.counters.givePistol();
     f.counters.setAmmo(1);
-    f.moves.keyDown(1, Key::Ctrl);
-    f.flights.bulletTick();
-    f.flights.bulletTick(); // through the burger
-    QCOMPARE(row(f.board, 1, 9), QStringLiteral("E.>.....#"));
+    f.counters.setGrenades(1);
+    f.moves.keyDown(1, bullet ? Key::Ctrl : Key::Shift);
+    const auto tick = [&] { bullet ? f.flights.bulletTick() : f.flights.grenadeTick(); };
+    const auto flying = [&] { return f.flights.bulletFlying() || f.flights.grenadeFlying(); };
+    tick();
+    tick();
+    QTEST(row(f.board, 1, 9), "flying");
     f.actions.undo();
-    QVERIFY(!f.flights.bulletFlying());
-    QCOMPARE(row(f.board, 1, 9), QStringLiteral("E.h.....#"));
+    QVERIFY(!flying());
+    QCOMPARE(row(f.board, 1, 9), before);
     // Redo brings back the board as the step ended, the bullet's cell empty.
     f.actions.redo();
-    QVERIFY(!f.flights.bulletFlying());
-    QCOMPARE(row(f.board, 1, 9), QStringLiteral("E.......#"));
+    QVERIFY(!flying());
+    QFETCH(QString, after);
+    if (!after.isNull())
+        QCOMPARE(row(f.board, 1, 9), after);
     QCOMPARE(f.history.undoText(), QStringLiteral("play"));
 }
 

@@ -9,20 +9,6 @@
 using namespace glimbo;
 using namespace glimbo::test;
 
-namespace {
-
-struct Fixture : GameFixture
-{
-    Fixture()
-    {
-        state.ResetGame();
-        timer1.start();
-    }
-    void answer(const QStringList &paths) { dialogs.choose(paths); }
-};
-
-} // namespace
-
 class TestInstaller : public QObject
 {
     Q_OBJECT
@@ -43,14 +29,14 @@ private slots:
 
 void TestInstaller::installCopiesThePackBesideTheProgram()
 {
-    Fixture f;
+    CommandFixture f;
     ProgramFolder source;
     source.write(QStringLiteral("Desert2.pak"), "Dunes\r\nOasis\r\n");
     source.write(QStringLiteral("Level1.lev"), simpleLevel(2, 18));
     source.write(QStringLiteral("Level2.lev"), simpleLevel(3, 18));
     source.write(QStringLiteral("Other.lev"), "x");
     QDir().mkpath(source.file(QStringLiteral("Folder.lev"))); // only files are copied
-    f.timer1.stop();
+    f.focus.stop();
     f.answer({source.file(QStringLiteral("Desert2.pak"))});
     f.installer.install();
     QCOMPARE(QDir(f.dir.file(QStringLiteral("Desert2"))).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
@@ -66,7 +52,7 @@ void TestInstaller::installCopiesThePackBesideTheProgram()
                                         "game.")
                              .arg(QDir::toNativeSeparators(f.dir.path()))});
     QVERIFY(f.prompter.replaceQuestions.isEmpty());
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
 }
 
 void TestInstaller::installAgainAsksBeforeReplacing_data()
@@ -122,7 +108,7 @@ void TestInstaller::installAgainAsksBeforeReplacing()
     QFETCH(QStringList, replaced);
     QFETCH(bool, told);
     QFETCH(QStringList, kept);
-    Fixture f;
+    CommandFixture f;
     ProgramFolder source;
     source.write(QStringLiteral("P.pak"), "new list");
     source.write(QStringLiteral("Level1.lev"), "new 1");
@@ -150,7 +136,7 @@ void TestInstaller::installAgainAsksBeforeReplacing()
         QCOMPARE(f.prompter.messages[0].contains(keptLine), !kept.isEmpty());
         QCOMPARE(f.prompter.messages[0].contains(QStringLiteral("Kept")), !kept.isEmpty());
     }
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
 }
 
 void TestInstaller::installRefusesNamesThatMakeNoPackFolder_data()
@@ -169,7 +155,7 @@ void TestInstaller::installRefusesNamesThatMakeNoPackFolder_data()
 void TestInstaller::installRefusesNamesThatMakeNoPackFolder()
 {
     QFETCH(QString, name);
-    Fixture f;
+    CommandFixture f;
     ProgramFolder source;
     source.write(name, "list");
     source.write(QStringLiteral("Level1.lev"), "level");
@@ -181,12 +167,12 @@ void TestInstaller::installRefusesNamesThatMakeNoPackFolder()
     QVERIFY(!QFile::exists(f.dir.file(name)));
     QCOMPARE(QDir(f.dir.outside()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"program"});
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
 }
 
 void TestInstaller::installWithoutLevelsStillCopiesTheList()
 {
-    Fixture f;
+    CommandFixture f;
     ProgramFolder source;
     source.write(QStringLiteral("Lonely.pak"), "one\r\n");
     f.answer({source.file(QStringLiteral("Lonely.pak"))});
@@ -197,7 +183,7 @@ void TestInstaller::installWithoutLevelsStillCopiesTheList()
 
 void TestInstaller::failedCopiesAreToldAndTheRestGoesOn()
 {
-    Fixture f;
+    CommandFixture f;
     ProgramFolder source;
     source.write(QStringLiteral("P.pak"), "list");
     source.write(QStringLiteral("Level1.lev"), "one");
@@ -215,7 +201,7 @@ void TestInstaller::failedCopiesAreToldAndTheRestGoesOn()
 
 void TestInstaller::installCarriesThePicturesIntoThePackFolder()
 {
-    Fixture f;
+    CommandFixture f;
     ProgramFolder source;
     source.write(QStringLiteral("Forest.pak"), "Entrance\r\n");
     source.write(QStringLiteral("Level1.lev"), simpleLevel(2, 18, "/home/maker/brick.png"));
@@ -252,7 +238,7 @@ void TestInstaller::installCarriesThePicturesIntoThePackFolder()
     QVERIFY(!QFile::exists(parent.filePath(QStringLiteral("brick.png"))));
     QCOMPARE(f.prompter.messages.size(), 1);
     QVERIFY(f.prompter.messages[0].startsWith(QStringLiteral("The game pack \"Forest\" is installed")));
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
 }
 
 void TestInstaller::theEndMessageNamesTheLevels_data()
@@ -285,7 +271,7 @@ void TestInstaller::theEndMessageNamesTheLevels()
 {
     QFETCH(QByteArray, list);
     QFETCH(QString, levels);
-    Fixture f;
+    CommandFixture f;
     ProgramFolder source;
     source.write(QStringLiteral("Forest.pak"), list);
     source.write(QStringLiteral("Level1.lev"), simpleLevel(2, 18));
@@ -301,7 +287,7 @@ void TestInstaller::aWritableProgramFolderTakesThePack()
 {
     // The build and an install of the player's own: the program folder is theirs to write,
     // so the pack goes there and the player's folder is not even made.
-    Fixture f;
+    CommandFixture f;
     QCOMPARE(f.installer.installFolder(), f.dir.path());
     ProgramFolder source;
     source.write(QStringLiteral("Forest.pak"), "Entrance\r\n");
@@ -316,7 +302,7 @@ void TestInstaller::installIntoThePlayersFolderMakesIt()
 {
     // Where the program folder can't be written, the player's folder takes the pack: the
     // folder is made, and nothing lands anywhere else.
-    Fixture f;
+    CommandFixture f;
     ProgramFolder source;
     source.write(QStringLiteral("Forest.pak"), "Entrance\r\nMaze\r\n");
     source.write(QStringLiteral("Level1.lev"), simpleLevel(2, 18));

@@ -172,7 +172,7 @@ void TestLevelFile::everyPlayerLineIsAPlayerAndTheLastGetsTheFocus()
     QCOMPARE(f.board.kindAt(10), TileKind::Player);
     QCOMPARE(f.board.kindAt(200), TileKind::Player);
     QCOMPARE(f.board.focusedCell(), 200);
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
     QVERIFY(!f.state.inputBlocked());
 }
 
@@ -217,7 +217,7 @@ void TestLevelFile::failurePoints()
     QCOMPARE(int(f.load(bytes)), result);
     QCOMPARE(row(f.board, 1, 4) + QLatin1Char('|') + row(f.board, 288, 1), cells);
     QTEST(f.board.borderPath(), "border");
-    QVERIFY(!f.timer1.isActive());
+    QVERIFY(!f.focus.running());
     QVERIFY(f.state.inputBlocked());
 }
 
@@ -230,7 +230,7 @@ void TestLevelFile::missingBorderPictureStillLoadsTheLevel()
     QCOMPARE(f.load(simpleLevel(20, 18, "/no/such/picture.bmp")), LevelLoad::Ok);
     QCOMPARE(f.board.borderPath(), QStringLiteral("/no/such/picture.bmp"));
     QCOMPARE(f.board.borderPicture(), old);
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
 }
 
 void TestLevelFile::borderPictureGoesToTheBoard()

@@ -64,13 +64,13 @@ void TestMainWindow::startUpState()
     QVERIFY(!child<QCheckBox>(w, "optPistol")->isChecked());
     QVERIFY(child<QLabel>(w, "lblLevel")->text().isEmpty());
     QVERIFY(child<QLabel>(w, "lblStatus")->text().isEmpty());
-    QVERIFY(w.game().Timer1.isActive());
-    QCOMPARE(w.game().Timer1.interval(), 100);
-    QVERIFY(!w.game().TimerBullet.isActive());
-    QVERIFY(!w.game().TimerGrenade.isActive());
+    QVERIFY(w.game().timer1().isActive());
+    QCOMPARE(w.game().timer1().interval(), 100);
+    QVERIFY(!w.game().timerBullet().isActive());
+    QVERIFY(!w.game().timerGrenade().isActive());
     // A bullet and a grenade move a cell every 16 ms once they fly.
-    QCOMPARE(w.game().TimerBullet.interval(), 16);
-    QCOMPARE(w.game().TimerGrenade.interval(), 16);
+    QCOMPARE(w.game().timerBullet().interval(), 16);
+    QCOMPARE(w.game().timerGrenade().interval(), 16);
     QCOMPARE(w.game().editor().selectedTile(), TileCode::None);
     QVERIFY(!w.game().state().inputBlocked());
     QCOMPARE(int(w.game().sounds().soundSlots().sndAmmo), 101);
@@ -365,7 +365,7 @@ void TestMainWindow::focusTimerTakesTheFocusBackButLeavesTheBorderField()
     QCOMPARE(QApplication::focusWidget(), w.boardView()->cell(77));
     // And on its own, on Timer1's ticks.
     child<PressButton>(w, "Command7")->setFocus();
-    QVERIFY(w.game().Timer1.isActive());
+    QVERIFY(w.game().timer1().isActive());
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w.boardView()->cell(77), 2000);
 
     child<QPushButton>(w, "Option1_1")->click();

@@ -309,7 +309,7 @@ void TestPackArchive::hostileArchivesAreRefused()
     QFETCH(Damage, damage);
     QFETCH(QString, refusal);
     GameFixture f;
-    f.timer1.start();
+    f.focus.start();
     f.dir.addPack(QStringLiteral("Old"), {QStringLiteral("Old one")}, {goodLevel()});
     f.dir.write(QStringLiteral("Forest/Level1.lev"), "an older Forest level");
     const QString outside = f.dir.outside();
@@ -335,7 +335,7 @@ void TestPackArchive::hostileArchivesAreRefused()
     QVERIFY(f.prompter.replaceQuestions.isEmpty());
     QCOMPARE(listing(outside), before);
     QCOMPARE(f.choosers.chosenDir + f.choosers.chosenFile, path);
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
 }
 
 void TestPackArchive::archiveInstallsAsItsFolderDoes_data()
@@ -376,7 +376,7 @@ void TestPackArchive::archiveInstallsAsItsFolderDoes()
     const QString name = QStringLiteral("Forest") + suffixOf(kind);
     const QString path = download.save(name, makeArchive(kind, entries));
     GameFixture f;
-    f.timer1.start();
+    f.focus.start();
     f.dialogs.choose({path});
     f.installer.install();
 
@@ -402,7 +402,7 @@ void TestPackArchive::archiveInstallsAsItsFolderDoes()
                     QDir::toNativeSeparators(byFolder.dir.path()));
     QCOMPARE(message, byFolder.prompter.messages.first());
     QCOMPARE(f.choosers.chosenDir + f.choosers.chosenFile, path);
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
 }
 
 void TestPackArchive::archiveOverAnInstalledPackAsksAsItsFolderDoes()
@@ -437,6 +437,7 @@ void TestPackArchive::archiveOverAnInstalledPackAsksAsItsFolderDoes()
 // end reads, as libarchive looks there first for a zip's directory.
 class FailingDevice : public QBuffer
 {
+    Q_OBJECT
 public:
     FailingDevice(const QByteArray &bytes, qint64 from, qint64 to) : m_from(from), m_to(to)
     {
@@ -583,6 +584,7 @@ void TestPackArchive::unpacksBesideADestinationNotMadeYet()
 // there.
 class ChangingDevice : public QBuffer
 {
+    Q_OBJECT
 public:
     ChangingDevice(const QByteArray &first, const QByteArray &second) : m_second(second)
     {

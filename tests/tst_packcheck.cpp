@@ -1,6 +1,7 @@
 // glimbo-check, the pack checker: its lines and exit status for small packs, and for a level
 // checked by itself.
 #include "packcheck.h"
+#include "packnames.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -61,6 +62,8 @@ private slots:
     void packs();
     void aLevelByItself_data();
     void aLevelByItself();
+    void packNamesAsTheMenuShowsThem_data();
+    void packNamesAsTheMenuShowsThem();
 };
 
 void TestPackCheck::packs_data()
@@ -245,6 +248,13 @@ void TestPackCheck::packs_data()
     QTest::newRow("21 levels") << names.left(names.indexOf("Room 22"))
                                << QList<QByteArray>(21, goodLevel())
                                << false << QStringList{} << twentyOne << 0;
+    // The menu never shows the name of level 22, so nothing is said of how it would.
+    QStringList tabbed = many;
+    tabbed[22] = QStringLiteral("Level22.lev \"Room\\t22\": ok: loads; 1 player; a door in "
+                                "reach; no border picture");
+    QTest::newRow("a tab in a name the menu does not show")
+        << names.replace("Room 22", "Room\t22") << QList<QByteArray>(22, goodLevel()) << false
+        << QStringList{} << tabbed << 0;
 
     // Long lists are read to their end: level 1001 has its name, and every name counts.
     const auto roomLines = [](int from, int to) {
@@ -346,6 +356,40 @@ void TestPackCheck::aLevelByItself()
         runChecker({dir.file(QStringLiteral("Hall.lev"))}, {{dir.path(), "<dir>"}});
     QCOMPARE(result.out, QStringList{line});
     QTEST(result.status, "status");
+}
+
+void TestPackCheck::packNamesAsTheMenuShowsThem_data()
+{
+    QTest::addColumn<QString>("pack");
+    QTest::addColumn<QString>("warning"); // none: the menu shows the name as it is
+    QTest::newRow("plain") << QStringLiteral("Forest") << QString();
+    QTest::newRow("a tab") << QStringLiteral("Dark\tForest")
+                           << QStringLiteral("the New Game menu shows the pack as \"Dark Forest\"");
+    QTest::newRow("longer than the menu shows")
+        << QString(MenuNameLongest + 1, QLatin1Char('f'))
+        << QStringLiteral("the New Game menu shows the pack as \"%1\"")
+               .arg(QString(MenuNameLongest - 1, QLatin1Char('f')) + QChar(0x2026));
+}
+
+void TestPackCheck::packNamesAsTheMenuShowsThem()
+{
+    QFETCH(QString, pack);
+    QFETCH(QString, warning);
+    ProgramFolder dir;
+    const QString list = pack + QStringLiteral(".pak");
+    dir.write(list, "Hall\r\n");
+    dir.write(QStringLiteral("Level1.lev"), goodLevel());
+    QStringList expected{list + QStringLiteral(": a pack as shared, its levels in <dir>"),
+                         QStringLiteral("Level1.lev \"Hall\": ok: loads; 1 player; a door in "
+                                        "reach; no border picture")};
+    if (warning.isEmpty())
+        expected << list + QStringLiteral(": ok: 1 level");
+    else
+        expected << list + QStringLiteral(": warning: ") + warning
+                 << list + QStringLiteral(": warning: 1 level");
+    const Output result = runChecker({dir.file(list)}, {{dir.path(), "<dir>"}});
+    QCOMPARE(result.out, expected);
+    QCOMPARE(result.status, 0);
 }
 
 QTEST_GUILESS_MAIN(TestPackCheck)

@@ -217,7 +217,7 @@ void TestPlay::shotAndThrowKeys()
     QTEST(f.state.status(), "status");
     QTEST(f.sound.clips, "clips");
     const bool ctrl = Key(key) == Key::Ctrl;
-    QTimer &timer = ctrl ? f.game.TimerBullet : f.game.TimerGrenade;
+    const QTimer &timer = ctrl ? f.game.timerBullet() : f.game.timerGrenade();
     QCOMPARE(timer.isActive(), launched);
     const int spent = launched ? 1 : 0;
     QCOMPARE(int(f.counters.ammo()), ctrl ? ammo - spent : ammo);

@@ -1,6 +1,7 @@
 // The pack that ships with the game, as the build put it beside the game.
 #include "board.h"
 #include "levelfile.h"
+#include "packcheck.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -8,7 +9,7 @@
 #include <QSet>
 #include <QTest>
 
-#include <deque>
+#include <array>
 
 using namespace glimbo;
 using namespace glimbo::test;
@@ -42,28 +43,17 @@ void TestShippedPack::shippedPackIsPlayable()
                 codesSeen.insert(lines[n].trimmed().toInt());
 
             int players = 0;
-            for (int n = 1; n <= Board::Cells; ++n)
+            std::array<TileCode, Board::Cells> tiles;
+            for (int n = 1; n <= Board::Cells; ++n) {
                 players += f.board.kindAt(n) == TileKind::Player;
+                tiles[n - 1] = TileCodeOf(f.board.CellImage(n));
+            }
             QVERIFY2(players == 1, qPrintable(path));
 
-            // A door can be reached over cells that are not walls.
-            QList<bool> seen(Board::Cells + 1, false);
-            std::deque<int> queue{f.board.PlayerCell()};
-            seen[queue.front()] = true;
-            bool door = false;
-            while (!queue.empty() && !door) {
-                const int n = queue.front();
-                queue.pop_front();
-                const int c = Board::columnOf(n);
-                for (int m : {c > 0 ? n - 1 : 0, c < 17 ? n + 1 : 0, n - 18, n + 18}) {
-                    if (!Board::onBoard(m) || seen[m] || f.board.kindAt(m) == TileKind::Wall)
-                        continue;
-                    seen[m] = true;
-                    if (f.board.kindAt(m) == TileKind::Door)
-                        door = true;
-                    queue.push_back(m);
-                }
-            }
+            // A door can be reached over cells that are not walls: the checker's walk, on the
+            // board as the game read it.
+            const bool door =
+                check::FindDoorWay(tiles, f.board.PlayerCell()).kind == check::DoorWay::OnFoot;
             QVERIFY2(door, qPrintable(path + QStringLiteral(": no door within reach")));
         }
     }

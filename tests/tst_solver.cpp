@@ -145,8 +145,9 @@ void TestSolver::levels()
     const LevelRead level = readLevel(drawnLevel(rows, QLatin1Char('#')));
     const check::Solution s = check::Solve(level);
     QString got = partsText(s);
+    static const QRegularExpression anyList(QStringLiteral(": [^;]*;"));
     if (answer.contains(QLatin1String(": ?;")))
-        got.replace(QRegularExpression(QStringLiteral(": [^;]*;")), QStringLiteral(": ?;"));
+        got.replace(anyList, QStringLiteral(": ?;"));
     QCOMPARE(got, answer);
     QVERIFY(s.states < 10000); // small levels, small searches
 
@@ -173,8 +174,9 @@ void TestSolver::aSmallLimitLeavesItUndecided()
     const auto parts = check::SolutionParts(few);
     QCOMPARE(parts.size(), 1);
     QCOMPARE(parts[0].first, check::Verdict::Warning);
-    QVERIFY2(QRegularExpression(QStringLiteral("^not decided within the limit of 3 states, "
-                                               "which took \\d+\\.\\d MB$"))
+    static const QRegularExpression notDecided(QStringLiteral(
+        "^not decided within the limit of 3 states, which took \\d+\\.\\d MB$"));
+    QVERIFY2(notDecided
                  .match(parts[0].second)
                  .hasMatch(),
              qPrintable(parts[0].second));
@@ -222,8 +224,8 @@ void TestSolver::thePackWithSolve()
     dir.write(QStringLiteral("Level2.lev"),
               drawnLevel({"", "#P" + QString(12, QLatin1Char('t')) + "D"}, QLatin1Char('#')));
     Output result = runChecker(arguments + QStringList{dir.file(QStringLiteral("P.pak"))}, dir);
-    result.out.replace(QRegularExpression(QStringLiteral("\\d+\\.\\d MB")),
-                       QStringLiteral("<MB>"));
+    static const QRegularExpression megabytes(QStringLiteral("\\d+\\.\\d MB"));
+    result.out.replace(megabytes, QStringLiteral("<MB>"));
     QTEST(result.out, "out");
     QTEST(result.status, "status");
     QCOMPARE(result.err, QString());

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -40,6 +41,8 @@ private slots:
     void cheatWindowKeys();
     void helpWindowEnterPressesTheFocusedButton();
     void guideLinesFitTheWindow();
+    void windowsOpenInTheMiddleOfTheirArea_data();
+    void windowsOpenInTheMiddleOfTheirArea();
 };
 
 void TestWindows::helpWindowRestartsTimer1HoweverItCloses()
@@ -50,7 +53,7 @@ void TestWindows::helpWindowRestartsTimer1HoweverItCloses()
     bool timerOff = false;
     bool modalHelp = false;
     f.modals.onModal = [&](QDialog &d) {
-        timerOff = !w.game().Timer1.isActive();
+        timerOff = !w.game().timer1().isActive();
         modalHelp = qobject_cast<HelpWindow *>(&d) && d.isModal();
         for (QLabel *l : d.findChildren<QLabel *>())
             seen << l->text();
@@ -59,7 +62,7 @@ void TestWindows::helpWindowRestartsTimer1HoweverItCloses()
     QTest::mousePress(child<PressButton>(w, "Command5"), Qt::LeftButton);
     QVERIFY(modalHelp);
     QVERIFY(timerOff);
-    QVERIFY(w.game().Timer1.isActive());
+    QVERIFY(w.game().timer1().isActive());
     QVERIFY(seen.contains(QStringLiteral("means you lose 30 health points")));
     QVERIFY(seen.contains(QStringLiteral("Shift Key: shoot grenade")));
     QVERIFY(seen.contains(QStringLiteral("In Status Panel")));
@@ -68,9 +71,9 @@ void TestWindows::helpWindowRestartsTimer1HoweverItCloses()
         static_cast<HelpWindow &>(d).Command1->click();
         return d.result();
     };
-    w.game().Timer1.stop();
+    w.game().focus().stop();
     QTest::mousePress(child<PressButton>(w, "Command5"), Qt::LeftButton);
-    QVERIFY(w.game().Timer1.isActive());
+    QVERIFY(w.game().timer1().isActive());
 }
 
 void TestWindows::helpsGuideButtonShowsGamepackTxt()
@@ -93,7 +96,7 @@ void TestWindows::helpsGuideButtonShowsGamepackTxt()
     QCOMPARE(f.modals.modalCount, 2);
     QVERIFY(shown.startsWith(QStringLiteral("Making game packs\nLevel1.lev")));
     QVERIFY(readOnly);
-    QVERIFY(w.game().Timer1.isActive());
+    QVERIFY(w.game().timer1().isActive());
 
     // Without the file the window says where it should be.
     QFile::remove(f.dir.file(QStringLiteral("gamepack.txt")));
@@ -112,7 +115,7 @@ void TestWindows::cheatWindowIsFreshAndRestartsTimer1HoweverItCloses()
     f.modals.onModal = [&](QDialog &d) {
         auto &cheat = static_cast<CheatWindow &>(d);
         textsAtOpen << cheat.Text1->text();
-        timerWhileOpen << w.game().Timer1.isActive();
+        timerWhileOpen << w.game().timer1().isActive();
         cheat.Text1->setText(QStringLiteral("qxeverythings"));
         cheat.Command1->click();
         return d.result();
@@ -120,7 +123,7 @@ void TestWindows::cheatWindowIsFreshAndRestartsTimer1HoweverItCloses()
     QTest::mousePress(child<PressButton>(w, "Command9"), Qt::RightButton);
     QCOMPARE(child<QLineEdit>(w, "lblAmmo")->text(), QStringLiteral("100"));
     QVERIFY(child<QCheckBox>(w, "optPistol")->isChecked());
-    QVERIFY(w.game().Timer1.isActive());
+    QVERIFY(w.game().timer1().isActive());
 
     // The close box applies nothing, and the keys go back to the board as after OK: a
     // stopped Timer1 left the arrow keys walking the focus over the buttons.
@@ -128,7 +131,7 @@ void TestWindows::cheatWindowIsFreshAndRestartsTimer1HoweverItCloses()
     f.modals.onModal = [&](QDialog &d) {
         auto &cheat = static_cast<CheatWindow &>(d);
         textsAtOpen << cheat.Text1->text();
-        timerWhileOpen << w.game().Timer1.isActive();
+        timerWhileOpen << w.game().timer1().isActive();
         cheat.Text1->setText(QStringLiteral("qxfuel"));
         d.show();
         closedByTheBox = d.close(); // as the window manager's close box does
@@ -138,7 +141,7 @@ void TestWindows::cheatWindowIsFreshAndRestartsTimer1HoweverItCloses()
     QTest::mousePress(child<PressButton>(w, "Command9"), Qt::LeftButton);
     QVERIFY(closedByTheBox);
     QCOMPARE(child<QLineEdit>(w, "lblAmmo")->text(), QStringLiteral("3"));
-    QVERIFY(w.game().Timer1.isActive());
+    QVERIFY(w.game().timer1().isActive());
     QCOMPARE(textsAtOpen, (QStringList{QString(), QString()}));
     QCOMPARE(timerWhileOpen, (QList<bool>{false, false}));
 }
@@ -156,12 +159,12 @@ void TestWindows::messageWindowClosesItselfOncePerShowing()
     QCOMPARE(m->lblText->text(), QStringLiteral("You won!!!"));
     QVERIFY(m->Timer1->isActive());
     QCOMPARE(m->Timer1->interval(), 2000);
-    QVERIFY(!w.game().Timer1.isActive());
+    QVERIFY(!w.game().timer1().isActive());
     m->tick();
     QVERIFY(!m->isVisible());
     QVERIFY(m->lblText->text().isEmpty());
     QVERIFY(!m->Timer1->isActive());
-    QVERIFY(w.game().Timer1.isActive());
+    QVERIFY(w.game().timer1().isActive());
 }
 
 void TestWindows::aSecondMessageGetsTwoSecondsOfItsOwn()
@@ -311,6 +314,65 @@ void TestWindows::guideLinesFitTheWindow()
     QCOMPARE(line.layout()->lineCount(), 1);
     QCOMPARE(w.text->horizontalScrollBar()->maximum(), 0);
     QVERIFY(w.width() <= w.screen()->availableGeometry().width());
+}
+
+void TestWindows::windowsOpenInTheMiddleOfTheirArea_data()
+{
+    // Which window, and whether it goes over the main window rather than in the middle of the
+    // screen's work area. The main window is moved half off the screen first, so that the two
+    // middles lie apart.
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<bool>("overTheMainWindow");
+    QTest::newRow("splash") << QStringLiteral("splash") << false;
+    QTest::newRow("main window") << QStringLiteral("main") << false;
+    QTest::newRow("help") << QStringLiteral("help") << false;
+    QTest::newRow("cheat") << QStringLiteral("cheat") << false;
+    QTest::newRow("message strip") << QStringLiteral("message") << true;
+}
+
+void TestWindows::windowsOpenInTheMiddleOfTheirArea()
+{
+    QFETCH(QString, which);
+    QFETCH(bool, overTheMainWindow);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect placed;
+    SplashWindow splash;
+    WindowFixture f;
+    f.dir.addPack(QStringLiteral("P"), {QStringLiteral("only")}, {simpleLevel(2, 18)});
+    MainWindow &w = f.make();
+    if (which == QLatin1String("splash")) {
+        splash.show();
+        placed = splash.frameGeometry();
+    } else {
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        placed = w.frameGeometry();
+        w.move(screen.topLeft() - QPoint(w.width() / 2, w.height() / 2));
+    }
+    f.modals.onModal = [&](QDialog &d) {
+        d.show();
+        placed = d.frameGeometry();
+        return int(QDialog::Rejected);
+    };
+    if (which == QLatin1String("help"))
+        QTest::mousePress(child<PressButton>(w, "Command5"), Qt::LeftButton);
+    else if (which == QLatin1String("cheat"))
+        QTest::mousePress(child<PressButton>(w, "Command9"), Qt::LeftButton);
+    else if (which == QLatin1String("message")) {
+        w.game().packs().prepareNewGameMenu();
+        w.game().progression().levelEntryClicked(0);
+        w.game().progression().NextLevel();
+        QVERIFY(w.Form5()->isVisible());
+        placed = w.Form5()->frameGeometry();
+    }
+    const QPoint middle = overTheMainWindow ? w.frameGeometry().center() : screen.center();
+    if (which != QLatin1String("splash") && which != QLatin1String("main"))
+        QVERIFY((w.frameGeometry().center() - screen.center()).manhattanLength() > 100);
+    const QPoint off = placed.center() - middle;
+    QVERIFY2(off.manhattanLength() <= 1,
+             qPrintable(QStringLiteral("%1 px right, %2 px down of the middle of %3, %4 x %5")
+                            .arg(off.x()).arg(off.y()).arg(middle.x()).arg(middle.y())
+                            .arg(placed.width())));
 }
 
 QTEST_MAIN(TestWindows)

@@ -44,35 +44,22 @@ public:
     int modalCount = 0;
 };
 
-struct WindowFixture
+// The main window with the seams every test scripts (ScriptedSeams), and the help, cheat and
+// guide windows played by the test too.
+struct WindowFixture : ScriptedSeams
 {
-    ProgramFolder dir;
-    ProgramFolder player{QStringLiteral("glimbo"), false};
-    ScriptedPrompter prompter;
-    ScriptedDialogs dialogs;
-    RecordingSound sound;
     ScriptedModals modals;
-    std::function<void(int)> onPause = [](int) {};
-    RandomObjects::DrawSource draws; // none: the clock-seeded draws
     std::unique_ptr<MainWindow> window;
 
     MainWindow &make()
     {
-        WindowSeams seams;
-        seams.programFolder = dir.path();
-        seams.playerFolder = player.path();
-        seams.prompter = &prompter;
-        seams.fileDialogs = &dialogs;
-        seams.sound = &sound;
+        auto seams = scripted<WindowSeams>();
         seams.modals = &modals;
-        seams.sleep = [this](int ms) { onPause(ms); };
-        seams.draws = [this] { return draws ? draws() : RandomObjects::clockSeededDraw(); };
+        seams.sleep = pauseSeam();
         window = std::make_unique<MainWindow>(seams);
         return *window;
     }
 };
-
-
 
 // Waits for a moment `ms` past a whole second of the monotonic clock. A coarse Qt timer started
 // then would round its expiry down to the whole second, up to 5 % of its interval early.
@@ -82,6 +69,5 @@ inline void waitForSecondFraction(int ms)
     for (clock.start(); clock.msecsSinceReference() % 1000 != ms; clock.start())
         QThread::usleep(200);
 }
-
 
 } // namespace glimbo::test

@@ -12,10 +12,11 @@ SOURCE_SUFFIXES = (".cpp", ".h")
 OPERATORS = ("relational", "arithmetic", "constant", "logical", "negate", "call", "boolean")
 DEFAULT_PER_FILE = 4
 DEFAULT_SEED = 13
-# Tests no mutant runs. The pack script's test spends its 20 s searching the shipped levels
-# for the weapons' ways, in Python; the one piece of the game it reaches, the checker, has
-# tests of its own (tst_packcheck, tst_checkerprogram). With it, a surviving mutant took twice
-# as long to run.
+# Tests no mutant runs. The pack script's test spends most of its 6 s searching the shipped
+# levels for the weapons' ways, in Python; the pieces of the game it reaches, the checker and,
+# through playroute, the board and the rules of play, have tests of their own (tst_packcheck,
+# tst_checkerprogram, tst_play, tst_flights). With it, a surviving mutant took twice as long
+# to run, when the test took 20 s.
 LEFT_OUT = ("pack_script",)
 # Most of a run of the suites is spent waiting on the few tests that wait on timers, so a
 # few runs side by side share the cores well.

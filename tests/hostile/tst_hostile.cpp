@@ -98,12 +98,12 @@ void TestHostile::levelFiles()
     // Loaded in the editor: the board shows what could be read, without a word, and the
     // focus timer runs again whatever happened.
     prepare();
-    f.timer1.stop();
+    f.focus.stop();
     f.dialogs.choose({f.dir.file(QStringLiteral("x.lev"))});
     f.commands.load();
     QVERIFY2(f.prompter.messages.isEmpty(), qPrintable(f.prompter.messages.join('\n')));
     QCOMPARE(row(f.board, 1, 4) + QLatin1Char('|') + row(f.board, 288, 1), cells);
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
 
     // Played as the first level of a pack: a broken level is told, never taken for the end of
     // the pack.

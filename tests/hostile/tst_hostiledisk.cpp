@@ -160,7 +160,7 @@ void TestHostileDisk::saves()
     QCOMPARE(f.prompter.messages.size(), 1);
     QVERIFY2(f.prompter.messages[0].contains(QDir::toNativeSeparators(path)),
              qPrintable(f.prompter.messages[0]));
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
 
     // Nothing lost and nothing left behind: no temporary file, no half level.
     QCOMPARE(contents(folder), before);
@@ -261,13 +261,13 @@ void TestHostileDisk::installs()
         rescue.emplace(source.file(QStringLiteral("Level2.lev")));
     QElapsedTimer clock;
     clock.start();
-    f.timer1.stop();
+    f.focus.stop();
     f.dialogs.choose({source.file(QStringLiteral("P.pak"))});
     f.installer.install();
     full.reset();
     QVERIFY2(!rescue || !rescue->finish(), "the installer blocked on the FIFO");
     QVERIFY(clock.elapsed() < RowBudgetMs);
-    QVERIFY(f.timer1.isActive());
+    QVERIFY(f.focus.running());
 
     QCOMPARE(f.prompter.messages.size(), messages.size());
     for (int i = 0; i < messages.size(); ++i) {

@@ -1,9 +1,34 @@
-"""The board of a level map and the game's rules that the pack's checks play by: the legend
-of the map characters, what traps, health and lives do, and how long a walk may be.
+"""The board of a level map and the game's rules that the pack's checks play by: where the
+cells lie, the legend of the map characters, what traps, health and lives do, and how long a
+walk may be. The cells count from 0 here, row by row from the top-left; the game's from 1.
+The test holds the geometry and the weapons against the game's own play (playroute).
 """
 
 COLUMNS = 18
 ROWS = 16
+
+LEFT, RIGHT, UP, DOWN = range(4)
+
+
+def step(cell, direction):
+    """The cell one step away in direction, or None past the board's edge."""
+    row, col = divmod(cell, COLUMNS)
+    if direction == LEFT:
+        return cell - 1 if col > 0 else None
+    if direction == RIGHT:
+        return cell + 1 if col < COLUMNS - 1 else None
+    if direction == UP:
+        return cell - COLUMNS if row > 0 else None
+    return cell + COLUMNS if row < ROWS - 1 else None
+
+
+# The cell one step away, by cell and direction; None past the board's edge.
+STEPS = [tuple(step(cell, d) for d in range(4)) for cell in range(COLUMNS * ROWS)]
+
+
+def neighbours(cell):
+    """The cells one step away, in the order of the directions."""
+    return [nxt for nxt in STEPS[cell] if nxt is not None]
 
 LEGEND = {
     "P": 1,   # player

@@ -22,7 +22,8 @@ import sys
 # The rules and the weapon search are modules beside this script, wherever it is run from.
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
-from levelrules import COLUMNS, DOOR, LEGEND, ROWS, TRAP, WALK_MAX, outcome  # noqa: E402
+from levelrules import (COLUMNS, DOOR, LEGEND, ROWS, TRAP, WALK_MAX, neighbours,  # noqa: E402
+                        outcome)
 # The search's own steps too: the pack's tests drive them through this script.
 from weapons import (holds_weapon, press, replay, start_state, weapon_route,  # noqa: E402
                      weapon_verdict)
@@ -33,18 +34,6 @@ PACK_NAME = "Glimbo Trail"
 # keyboard accelerator in the level menu. The label above the board shows this many whole: 29
 # capital Ws in its Liberation Sans of 21 pixels take 575 of its 577 pixels.
 NAME_MAX = 29
-
-
-def neighbours(cell):
-    row, col = divmod(cell, COLUMNS)
-    if row > 0:
-        yield cell - COLUMNS
-    if row < ROWS - 1:
-        yield cell + COLUMNS
-    if col > 0:
-        yield cell - 1
-    if col < COLUMNS - 1:
-        yield cell + 1
 
 
 def cheapest_walk(codes, start):

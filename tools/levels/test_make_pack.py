@@ -4,17 +4,25 @@ levels they are there to refuse."""
 
 import contextlib
 import io
+import json
 import os
 import pathlib
 import runpy
 import shutil
+import subprocess
+import sys
 import tempfile
 import unittest
 
 HERE = pathlib.Path(__file__).resolve().parent
 SCRIPT = HERE / "make-pack.py"
 PACK = runpy.run_path(str(SCRIPT))
+sys.path.insert(0, str(HERE))
+from levelrules import STEPS  # noqa: E402
+from weapons import KEYS  # noqa: E402
 SHIPPED = HERE.parent.parent / "resources" / "pack"
+# The game's rules played by program (playroute, which make test builds).
+PLAYROUTE = os.environ.get("GLIMBO_PLAYROUTE")
 
 
 def level(*rows, name="Test"):
@@ -198,6 +206,153 @@ class Weapons(unittest.TestCase):
         self.assertIsNone(PACK["press"](state, "Shift"), "a throw at a door")
         self.assertEqual(PACK["press"](state, "Down")[0][0], codes.index(1) + 1 + 18)
 
+
+
+class GameRules(unittest.TestCase):
+    """The script's board geometry, bullets and grenades held against the game's own rules:
+    playroute plays the same keys on the same level with the game's board, moves and flights,
+    and after each key the figure's cell, the board and the counters the script keeps must be
+    the game's. The end-to-end walk of the pack plays the solver's routes, not these."""
+
+    ROUTE_NAMES = {"Left": "L", "Right": "R", "Up": "U", "Down": "D", "Ctrl": "Ctrl",
+                   "Shift": "Shift"}
+
+    def setUp(self):
+        if not PLAYROUTE:
+            self.skipTest("GLIMBO_PLAYROUTE names no playroute (make test sets it)")
+
+    def play_in_game(self, jobs):
+        """Each (codes, keys) played by the game: its results and its positions, the start's
+        first."""
+        with tempfile.TemporaryDirectory() as folder:
+            lines = []
+            for i, (codes, keys) in enumerate(jobs):
+                path = pathlib.Path(folder) / ("%d.lev" % i)
+                path.write_bytes(PACK["level_bytes"](codes))
+                lines.append("%s\t%s" % (path, " ".join(self.ROUTE_NAMES[k] for k in keys)))
+            done = subprocess.run([PLAYROUTE], input="\n".join(lines) + "\n", text=True,
+                                  capture_output=True, timeout=120)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        played = [json.loads(line) for line in done.stdout.splitlines()]
+        self.assertEqual(len(played), len(jobs))
+        for job in played:
+            self.assertEqual(job["load"], "Ok", job["level"])
+        return played
+
+    @staticmethod
+    def seen(cell, board, counters):
+        """What both sides can tell of a position: the keys' cell (the board's numbers, from
+        1), the cells with the figure in its own, and the counters."""
+        cells = list(board)
+        cells[cell] = PACK["LEGEND"]["P"]
+        return dict(focus=cell + 1, cells=cells, **counters)
+
+    def script_play(self, codes, keys):
+        """The script's own play of the keys: the positions after each, the start's first, and
+        "door" for the step into it."""
+        state, stepped_on = PACK["start_state"](codes, codes.index(1)), []
+        positions = []
+        for key in (None,) + tuple(keys):
+            if key is not None:
+                done = PACK["press"](state, key)
+                self.assertIsNotNone(done, "%s changes nothing to the script" % key)
+                state, code = done
+                if state is None:
+                    positions.append("door")
+                    break
+                stepped_on.append(code)
+            cell, _, board, pistol, ammo, grenades = state
+            health, lives = PACK["outcome"](stepped_on)
+            positions.append(self.seen(cell, board, dict(
+                pistol=pistol, ammo=ammo, grenades=grenades, health=health, lives=lives)))
+        return positions
+
+    def game_positions(self, job):
+        positions = []
+        for result, p in zip(["played"] + job["results"], job["positions"]):
+            if result == "door":
+                positions.append("door")
+                continue
+            self.assertEqual(result, "played")
+            counters = {k: p[k] for k in ("pistol", "ammo", "grenades", "health", "lives")}
+            positions.append(self.seen(p["focus"] - 1, p["cells"], counters))
+        return positions
+
+    def assert_same_play(self, codes, keys, job, what):
+        script, game = self.script_play(codes, keys), self.game_positions(job)
+        for i, (ours, theirs) in enumerate(zip(script, game)):
+            self.assertEqual(ours, theirs, "%s: after %d keys (%s) the script and the game part"
+                             % (what, i, " ".join(keys[:i])))
+        self.assertEqual(len(script), len(game), what)
+
+    def test_every_step_off_every_cell_is_the_games(self):
+        codes = [PACK["LEGEND"]["."]] * (PACK["COLUMNS"] * PACK["ROWS"])
+        jobs = []
+        for cell in range(len(codes)):
+            board = codes[:cell] + [PACK["LEGEND"]["P"]] + codes[cell + 1:]
+            jobs += [(board, [key]) for key in KEYS]
+        played = self.play_in_game(jobs)
+        for (board, [key]), job in zip(jobs, played):
+            cell = board.index(PACK["LEGEND"]["P"])
+            nxt = STEPS[cell][KEYS.index(key)]
+            with self.subTest(cell=cell, key=key):
+                # Past the edge the figure stays where it is.
+                self.assertEqual(job["positions"][-1]["focus"] - 1,
+                                 cell if nxt is None else nxt)
+
+    def test_shots_and_throws_are_the_games(self):
+        jobs = []
+        for what, (rows, keys, _) in Weapons.CASES.items():
+            jobs.append((codes_of(level(*rows.split("\n"))), keys))
+        for (codes, keys), job, what in zip(jobs, self.play_in_game(jobs), Weapons.CASES):
+            with self.subTest(what):
+                self.assert_same_play(codes, keys, job, what)
+
+    # Keys the script never presses, as they change nothing on the board (the game may use up
+    # the shot or the grenade): rows, the keys before, the key.
+    NOTHING = {
+        "a throw at a door": ("#Pg.D", ["Right"], "Shift"),
+        "a throw at a door next to the figure": ("#PgD", ["Right"], "Shift"),
+        "a throw over empty cells off the board": ("#Pg" + "." * 15, ["Right"], "Shift"),
+        "a shot that meets only a wall": ("#Ppa#", ["Right", "Right"], "Ctrl"),
+        "a shot without the pistol": ("#Pa.D", ["Right"], "Ctrl"),
+        "a throw without a grenade": ("#P..D", [], "Shift"),
+        "a step into a wall": ("#P#", [], "Right"),
+    }
+
+    def test_what_changes_nothing_to_the_script_changes_nothing_on_the_games_board(self):
+        jobs = [(codes_of(level(rows)), before + [key])
+                for rows, before, key in self.NOTHING.values()]
+        for (codes, keys), job, what in zip(jobs, self.play_in_game(jobs), self.NOTHING):
+            with self.subTest(what):
+                self.assert_same_play(codes, keys[:-1], {**job, "results": job["results"][:-1],
+                                                         "positions": job["positions"][:-1]},
+                                      what)
+                state = PACK["start_state"](codes, codes.index(1))
+                for key in keys[:-1]:
+                    state = PACK["press"](state, key)[0]
+                self.assertIsNone(PACK["press"](state, keys[-1]),
+                              "the script has %s change the board" % keys[-1])
+                self.assertEqual(job["results"][-1], "played")
+                board = [{k: p[k] for k in ("focus", "cells")} for p in job["positions"][-2:]]
+                self.assertEqual(board[1], board[0], "%s changed the game's board" % keys[-1])
+
+    def test_the_weapons_ways_through_the_shipped_levels_are_the_games(self):
+        jobs, names = [], []
+        for path in sorted(HERE.glob("[0-9][0-9]-*.txt")):
+            codes = codes_of(path.read_text())
+            if not PACK["holds_weapon"](codes):
+                continue
+            start = codes.index(1)
+            walk = PACK["cheapest_walk"](codes, start)
+            traps = sum(codes[cell] == PACK["TRAP"] for cell in walk)
+            jobs.append((codes, PACK["weapon_route"](codes, start, traps)[1]))
+            names.append(path.name)
+        self.assertGreaterEqual(len(jobs), 8)
+        for (codes, keys), job, name in zip(jobs, self.play_in_game(jobs), names):
+            with self.subTest(name):
+                self.assertEqual(job["results"][-1], "door", name)
+                self.assert_same_play(codes, keys, job, name)
 
 
 class GameChecker(unittest.TestCase):

@@ -3,32 +3,16 @@ and whether a level's weapons are worth picking up."""
 
 import heapq
 
-from levelrules import (COLUMNS, DOOR, EMPTY, LEGEND, ROWS, TRAP, WALK_MAX, WALL,
+from levelrules import (COLUMNS, DOOR, EMPTY, LEGEND, STEPS, TRAP, WALK_MAX, WALL,
                         outcome)
 
 # Where a level lays out a weapon, the way that uses it has to be worth the trouble: fewer
 # traps than the kindest walk, or at as many traps at most this share of its steps.
 WEAPON_SHARE = 0.75
 
-LEFT, RIGHT, UP, DOWN = range(4)
+# In the order of the directions of STEPS.
 KEYS = ("Left", "Right", "Up", "Down")
 SHOOT, THROW = "Ctrl", "Shift"
-
-
-def step(cell, direction):
-    """The cell one step away in direction, or None past the board's edge."""
-    row, col = divmod(cell, COLUMNS)
-    if direction == LEFT:
-        return cell - 1 if col > 0 else None
-    if direction == RIGHT:
-        return cell + 1 if col < COLUMNS - 1 else None
-    if direction == UP:
-        return cell - COLUMNS if row > 0 else None
-    return cell + COLUMNS if row < ROWS - 1 else None
-
-
-# The cell one step away, by cell and direction; None past the board's edge.
-STEPS = [tuple(step(cell, d) for d in range(4)) for cell in range(COLUMNS * ROWS)]
 
 
 def start_state(codes, start):
@@ -106,11 +90,24 @@ def search_key(state):
     return (cell, facing, board, pistol, ammo, grenades)
 
 
+# The ways found, by level and limits: the pack's tests build the pack more than once, and the
+# way through the last level takes seconds to find.
+_ROUTES = {}
+
+
 def weapon_route(codes, start, max_traps, budget=WALK_MAX):
     """The best way to a door when the pistol and grenades may be used: the fewest traps, then
     the fewest key presses (steps, shots and throws). Only ways of at most max_traps traps and
     budget presses are looked at. Returns (traps, keys), the last key the step into the door,
     or None."""
+    key = (bytes(codes), start, max_traps, budget)
+    if key not in _ROUTES:
+        _ROUTES[key] = _search_route(codes, start, max_traps, budget)
+    found = _ROUTES[key]
+    return found and (found[0], list(found[1]))
+
+
+def _search_route(codes, start, max_traps, budget):
     doors = [divmod(i, COLUMNS) for i, code in enumerate(codes) if code == DOOR]
     # No weapon brings a door nearer than this.
     presses_left = [min(abs(row - r) + abs(col - c) for r, c in doors)
