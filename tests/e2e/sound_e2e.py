@@ -309,7 +309,9 @@ def pair_problems(heard, recorder, played, report):
     problems = []
     first, second = pair
     gap = (second.onset - (first.onset + first.played)) / pulse.RATE
-    if first.whole or abs(gap) > 0.004:
+    # Not cut, the ammo clip would sound 300 ms into the life clip. The cut lands 1-4 ms from
+    # the onset, 4.5 ms once on a loaded machine; 10 ms is still no gap or overlap one hears.
+    if first.whole or abs(gap) > 0.010:
         problems.append("the ammo clip was not cut at the life clip's onset: it played %d "
                         "of %d samples, ending %+.1f ms from the life clip's start"
                         % (first.played, first.length, -1000 * gap))
