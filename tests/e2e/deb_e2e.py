@@ -103,17 +103,21 @@ def walk_first_level(session, main, check, program):
         wait_player_at(session, main, player_cell_of(f.read()), "level 2 after the door")
 
 
-def play(session, args, check):
+def unpack_program(session, deb):
+    """The package unpacked and its program folder made read-only; returns the root, the
+    program folder and what that holds."""
     root = os.path.join(session.tmp, "root")
-    session.step("unpacking %s into %s" % (os.path.basename(args.deb), root))
-    unpack(args.deb, root)
+    session.step("unpacking %s into %s" % (os.path.basename(deb), root))
+    unpack(deb, root)
     program = os.path.join(root, PROGRAM)
     make_read_only(program)
-    before = listing(program)
     # The session's folder is root's alone; the unprivileged player must reach the game in it.
     os.chmod(session.tmp, 0o755)
+    return root, program, listing(program)
 
-    # The pack to install, where the player may read it.
+
+def pack_to_install(session):
+    """The pack to install, where the player may read it; returns its folder."""
     source = os.path.join(session.tmp, "download", PACK)
     os.makedirs(source)
     with open(os.path.join(source, PACK + ".pak"), "wb") as f:
@@ -122,18 +126,18 @@ def play(session, args, check):
         f.write(level_bytes({START: PLAYER, 18: DOOR}))
     for path in (os.path.dirname(source), source):
         os.chmod(path, 0o755)
+    return source
 
+
+def start_display_for_nobody(session):
     session.step("starting Xvfb and openbox")
     session.start_x()
     session.start_window_manager()
-    home = session.env["HOME"]
-    give_to_nobody(home)
+    give_to_nobody(session.env["HOME"])
     give_to_nobody(session.env["XDG_RUNTIME_DIR"])
-    mine = os.path.join(session.env["XDG_DATA_HOME"], "glimbo")
 
-    session.step("starting the packaged game as uid %d" % NOBODY)
-    game = os.path.join(root, "usr/games/glimbo")
-    proc, main = start_game(session, game)
+
+def play_shipped_level(session, main, check, root, program, proc):
     with open(os.path.join(program, SHIPPED + ".pak"), "rb") as f:
         levels = len([line for line in f.read().split(b"\r\n") if line])
     start_level(session, main, levels, 0)
@@ -142,13 +146,17 @@ def play(session, args, check):
         if os.path.join(root, MODULE) not in f.read():
             raise StepFailed("the pickup on the way played no clip through %s" % MODULE)
 
+
+def install_into_players_folder(session, main, source, mine, screenshots):
     install_pack(session, main, os.path.join(source, PACK + ".pak"),
-                 screenshot="install-message" if args.screenshots else None)
+                 screenshot="install-message" if screenshots else None)
     installed = [os.path.join(mine, PACK + ".pak"), os.path.join(mine, PACK, "Level1.lev")]
     missing = [p for p in installed if not os.path.isfile(p)]
     if missing:
         raise StepFailed("the installed pack is not in the player's folder: %s" % missing)
 
+
+def save_level_from_editor(session, main, mine):
     session.step("saving a level from the editor")
     session.press(*at(main, EDIT_MODE), hold=0.12)
     warning = session.wait_window("^Warning$", "the editor's warning")
@@ -166,10 +174,9 @@ def play(session, args, check):
                      "the level saved where the dialog started: %s" % saved)
     if session.windows("^Save Level$"):
         raise StepFailed("the save told of a failure")
-    close_game(session, proc, main)
 
-    session.step("starting the game again: the menu lists the player's pack after the shipped one")
-    proc, main = start_game(session, game)
+
+def play_installed_pack(session, main, screenshots):
     session.step("marking the second pack in the Game Pack submenu with the keys")
     # Off the button's centre, where start_level() clicks next: xdotool's --sync waits for a
     # pointer move, and a pointer already there never moves.
@@ -184,13 +191,32 @@ def play(session, args, check):
     session.wait_for(lambda: [w for w in session.windows(".*") if w["id"] not in known
                               and w["w"] < menu["w"] and w["h"] < menu["h"]],
                      5, "the Game Pack submenu beside the pop-up")
-    if args.screenshots:
+    if screenshots:
         session.screenshot("game-pack-submenu")
     session.key("Down")
     session.key("Return")
     session.wait_window_gone(menu, "the pop-up to close")
     start_level(session, main, 1, 0)
     wait_player_at(session, main, START, "level 1 of the pack installed in the player's folder")
+
+
+def play(session, args, check):
+    root, program, before = unpack_program(session, args.deb)
+    source = pack_to_install(session)
+    start_display_for_nobody(session)
+    mine = os.path.join(session.env["XDG_DATA_HOME"], "glimbo")
+
+    session.step("starting the packaged game as uid %d" % NOBODY)
+    game = os.path.join(root, "usr/games/glimbo")
+    proc, main = start_game(session, game)
+    play_shipped_level(session, main, check, root, program, proc)
+    install_into_players_folder(session, main, source, mine, args.screenshots)
+    save_level_from_editor(session, main, mine)
+    close_game(session, proc, main)
+
+    session.step("starting the game again: the menu lists the player's pack after the shipped one")
+    proc, main = start_game(session, game)
+    play_installed_pack(session, main, args.screenshots)
     close_game(session, proc, main)
 
     if listing(program) != before:

@@ -77,7 +77,9 @@ def expect_centred_on_screen(session, win, what):
                          % (what, dx, dy))
 
 
-def play(session, glimbo):
+def start_game(session, glimbo):
+    """The game under openbox, the splash closed; returns the main window and how the top of
+    its right-hand panel looks in game mode."""
     session.step("making the program folder with the %s pack" % PACK)
     folder = make_program_folder(session.tmp, glimbo, PACK, [("Fingers", LEVEL)])
     session.step("starting Xvfb and openbox")
@@ -87,8 +89,10 @@ def play(session, glimbo):
     main = close_splash(session)
     expect_caption(session, main, "Glimbo like Game")
     session.wait_focus(main, "the main window")
-    game_panel = panel_look(session, main)
+    return main, panel_look(session, main)
 
+
+def press_new_game_with_drift(session, main):
     # The pop-up opens flush against the New Game button while the press is still down; a hand
     # that slid onto the first level and let go there once started it.
     session.step("pressing New Game and letting go over the first level after a drift")
@@ -101,6 +105,8 @@ def play(session, glimbo):
     session.key("Escape")
     session.wait_window_gone(menu, "the pop-up to close on Escape")
 
+
+def double_click_new_game(session, main):
     # The second press of a double click closed the pop-up the first one had opened, so a
     # double click on New Game showed nothing.
     session.step("double-clicking New Game")
@@ -112,14 +118,17 @@ def play(session, glimbo):
     session.press(*cell_centre(main, 150), hold=0.1)
     session.wait_window_gone(menu, "the pop-up to close on a press beside it")
 
+
+def walk_over_weapons(session, main):
     start_level(session, main, 1, 0)
     wait_player_at(session, main, START, "the level loaded")
-
     session.step("walking over the pistol, the ammo and the grenade")
     for _ in range(3):
         session.tap("Right")
     wait_player_at(session, main, START + 3, "three steps right")
 
+
+def step_during_blasts(session, main):
     # Keys that arrive while a blast stands still on the board are taken after the pause; the
     # figure must end up drawn the way the next shot flies.
     session.step("firing through the burgers and stepping left twice during the blasts")
@@ -136,26 +145,34 @@ def play(session, glimbo):
     session.wait_for(lambda: cell_is_empty(session, main, 19), 3,
                      "the grenade to blow away the wall on the left")
 
-    # Qt's button let go of a held press when the focus timer took the keyboard focus away, so
-    # presses of a person's length on the mode buttons and "..." did nothing.
-    for hold in (0.08, 0.25):
-        session.step("holding Edit Mode down for %d ms" % (hold * 1000))
-        session.press(*at(main, EDIT_MODE), hold=hold)
-        warning = session.wait_window("^Warning", "the editor's warning", timeout=3)
-        expect_caption(session, warning, "Warning")
-        session.wait_focus(warning, "the warning")
-        session.key("Return")
-        session.wait_window_gone(warning, "the warning to close on Return")
-        session.wait_for(lambda: panel_look(session, main) != game_panel, 3, "the editor panel")
-        session.step("holding Game Mode down for %d ms" % (hold * 1000))
-        session.press(*at(main, GAME_MODE), hold=hold)
-        session.wait_for(lambda: panel_look(session, main) == game_panel, 3, "the status panel")
-    session.press(*at(main, EDIT_MODE), hold=0.15)
-    warning = session.wait_window("^Warning", "the editor's warning", timeout=3)
+
+def enter_edit_mode(session, main, hold):
+    session.press(*at(main, EDIT_MODE), hold=hold)
+    return session.wait_window("^Warning", "the editor's warning", timeout=3)
+
+
+def close_warning(session, warning):
     session.wait_focus(warning, "the warning")
     session.key("Return")
     session.wait_window_gone(warning, "the warning to close on Return")
 
+
+def hold_mode_buttons(session, main, game_panel):
+    # Qt's button let go of a held press when the focus timer took the keyboard focus away, so
+    # presses of a person's length on the mode buttons and "..." did nothing.
+    for hold in (0.08, 0.25):
+        session.step("holding Edit Mode down for %d ms" % (hold * 1000))
+        warning = enter_edit_mode(session, main, hold)
+        expect_caption(session, warning, "Warning")
+        close_warning(session, warning)
+        session.wait_for(lambda: panel_look(session, main) != game_panel, 3, "the editor panel")
+        session.step("holding Game Mode down for %d ms" % (hold * 1000))
+        session.press(*at(main, GAME_MODE), hold=hold)
+        session.wait_for(lambda: panel_look(session, main) == game_panel, 3, "the status panel")
+    close_warning(session, enter_edit_mode(session, main, 0.15))
+
+
+def type_into_border_field(session, main):
     # A refused step down (a wall) turns the facing away from the figure's cell, so no cell
     # shows the current player picture and a click on a cell focuses none of them. The keys
     # once stayed in the border field until the player clicked a cell that showed the figure.
@@ -169,6 +186,8 @@ def play(session, glimbo):
     session.tap("Right")
     wait_player_at(session, main, START + 2, "the arrow key back on the board")
 
+
+def save_into_typed_folder(session, main):
     # The save dialog went into a folder typed as the name but left its path in the field,
     # so the next name typed became "~/levelsMy Pack", saved in the folder above. What was
     # typed into the border field is the saved level's last line: a field that lost the
@@ -192,6 +211,8 @@ def play(session, glimbo):
         raise StepFailed("the saved level's border line is %r, not the b'ab' typed into the "
                          "border field" % border)
 
+
+def open_new_name_with_open_button(session, main):
     # The Open button was greyed for a name that does not exist, so only Return reached the
     # question whether to create the file.
     session.step("loading a level under a new name, clicking Open")
@@ -210,6 +231,8 @@ def play(session, glimbo):
     session.key("Escape")
     session.wait_window_gone(dialog, "the Open Level dialog to close on Escape")
 
+
+def hold_border_button(session, main):
     session.step("holding \"...\" down, then cancelling its dialog")
     session.press(*at(main, BORDER_BUTTON), hold=0.2)
     dialog = session.wait_window("^Open Border Picture", "the border picture dialog", timeout=3)
@@ -218,6 +241,9 @@ def play(session, glimbo):
     session.key("Escape")
     session.wait_window_gone(dialog, "the border picture dialog to close")
 
+
+def open_help_away_from_main(session, main):
+    """Moves the main window to the top left and returns it where it is now."""
     # The help and cheat windows open in the middle of the screen, not over a moved window.
     session.step("moving the main window to the top left and opening Help")
     session.move_window(main, 10, 10)
@@ -228,7 +254,10 @@ def play(session, glimbo):
     expect_centred_on_screen(session, helpwin, "the help window")
     session.press(*at(helpwin, HELP_CLOSE), hold=0.12)
     session.wait_window_gone(helpwin, "the help window to close on Close")
+    return main
 
+
+def cheat_past_escape(session, main):
     # Escape closed the cheat window as a cancel button would; the focus timer then stayed
     # stopped and the arrow keys walked the focus over the buttons.
     session.step("opening Cheat and pressing Escape")
@@ -249,6 +278,8 @@ def play(session, glimbo):
     session.tap("Right")
     wait_player_at(session, main, START + 3, "the arrow keys moving the figure after OK")
 
+
+def expect_no_settings(session):
     session.step("looking for settings the game left behind")
     session.check_alive()
     config = session.env["XDG_CONFIG_HOME"]
@@ -259,6 +290,22 @@ def play(session, glimbo):
             if not top.startswith(others)]
     if kept:
         raise StepFailed("the game wrote settings: %s" % ", ".join(sorted(kept)))
+
+
+def play(session, glimbo):
+    main, game_panel = start_game(session, glimbo)
+    press_new_game_with_drift(session, main)
+    double_click_new_game(session, main)
+    walk_over_weapons(session, main)
+    step_during_blasts(session, main)
+    hold_mode_buttons(session, main, game_panel)
+    type_into_border_field(session, main)
+    save_into_typed_folder(session, main)
+    open_new_name_with_open_button(session, main)
+    hold_border_button(session, main)
+    main = open_help_away_from_main(session, main)
+    cheat_past_escape(session, main)
+    expect_no_settings(session)
 
 
 def main():

@@ -5,7 +5,9 @@ The server is a PulseAudio of our own: its socket, its state and its configurati
 temporary folder with its own HOME and XDG_RUNTIME_DIR, it loads nothing but a null sink and
 the native protocol on that socket, and it never looks for a user's or the system's daemon.
 The clients we start (the game, parec, pactl) are pointed at it by PULSE_SERVER and may not
-autospawn another. The null sink is the sound card: CI has none, and it needs none.
+autospawn another. The null sink is the sound card: CI has none, and it needs none. The server
+and the recorder are started and ended with xsession.py's process helpers, so they go with the
+test as its X server does.
 
 The sink runs at the clips' own rate, mono, 16 bits, so a clip arrives in the recording
 sample for sample: 8-bit samples are widened exactly, and one stream at full volume is
@@ -23,6 +25,8 @@ import tempfile
 import threading
 import time
 import wave
+
+from xsession import die_with_parent, end_process
 
 RATE = 11025
 SINK = "glimbo_test"
@@ -99,7 +103,7 @@ class PulseServer:
              "--use-pid-file=no", "--system=no", "--realtime=no", "--high-priority=no",
              "--disallow-module-loading=yes", "--log-target=stderr", "--log-level=notice"],
             env=env, stdin=subprocess.DEVNULL, stdout=self._log, stderr=subprocess.STDOUT,
-            preexec_fn=_die_with_parent)
+            preexec_fn=die_with_parent)
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if self.proc.poll() is not None:
@@ -148,23 +152,6 @@ class PulseServer:
             shutil.rmtree(self.tmp, ignore_errors=True)
 
 
-def end_process(proc):
-    """Ends a process we started: politely, then for sure."""
-    if proc and proc.poll() is None:
-        proc.terminate()
-        try:
-            proc.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
-
-
-def _die_with_parent():
-    import ctypes
-    import signal
-    ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGTERM, 0, 0, 0)
-
-
 class Recorder:
     """Records the null sink's monitor from start() to stop(), keeping the time each piece
     arrived, so that a sample's index can be turned into the moment the sink played it."""
@@ -182,7 +169,7 @@ class Recorder:
             ["parec", "--raw", "--device=%s.monitor" % SINK, "--format=s16le",
              "--rate=%d" % RATE, "--channels=1", "--latency-msec=%d" % self.latency_ms],
             env=self.server.client_env(), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-            stderr=subprocess.DEVNULL, bufsize=0, preexec_fn=_die_with_parent)
+            stderr=subprocess.DEVNULL, bufsize=0, preexec_fn=die_with_parent)
         self._thread = threading.Thread(target=self._read, daemon=True)
         self._thread.start()
         # The monitor only sends once the stream is up: wait for the first piece.

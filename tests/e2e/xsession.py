@@ -11,6 +11,7 @@ with the test if CTest kills the test on its timeout.
 """
 
 import argparse
+import array
 import ctypes
 import os
 import re
@@ -29,10 +30,22 @@ class StepFailed(Exception):
     pass
 
 
-def _die_with_parent():
-    # PR_SET_PDEATHSIG: when CTest kills the test on its timeout, the X server and the game
-    # go with it instead of staying behind on the machine.
+def die_with_parent():
+    """For preexec_fn: PR_SET_PDEATHSIG, so that when CTest kills the test on its timeout, what
+    the test started (the X server, the game, a sound server) goes with it instead of staying
+    behind on the machine."""
     ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGTERM, 0, 0, 0)
+
+
+def end_process(proc, patience=5):
+    """Ends a process we started: politely, then for sure."""
+    if proc and proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(timeout=patience)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
 
 
 def need_tools(*names):
@@ -55,14 +68,26 @@ class Framebuffer:
             raise StepFailed("unexpected framebuffer format (version %d, %d bits per pixel)"
                              % (version, bits_per_pixel))
         self.offset = header_size + 12 * ncolors
-        self.data = data
         self.pixel_end = "<" if byte_order == 0 else ">"
         self.shifts = [(m, (m & -m).bit_length() - 1) for m in (red, green, blue)]
+        # The pixels as one array of 32-bit words, row after row: a pixel is an index into it
+        # rather than an unpack of its bytes. A look at every cell of the board takes 3 ms so
+        # (18 ms unpacking), and the shipped pack's walks wait on the game, not on the test.
+        self.words = array.array("I")
+        if self.words.itemsize != 4 or self.stride % 4:
+            raise StepFailed("unexpected framebuffer layout (%d bytes a row)" % self.stride)
+        self.words.frombytes(data[self.offset:self.offset + self.stride * self.height])
+        if (self.pixel_end == "<") != (sys.byteorder == "little"):
+            self.words.byteswap()
+        self.row = self.stride // 4
+        self._verdicts = {}
+
+    def rgb(self, value):
+        """A pixel's word as (red, green, blue)."""
+        return tuple((value & m) >> s for m, s in self.shifts)
 
     def pixel(self, x, y):
-        at = self.offset + y * self.stride + 4 * x
-        value = struct.unpack_from(self.pixel_end + "I", self.data, at)[0]
-        return tuple((value & m) >> s for m, s in self.shifts)
+        return self.rgb(self.words[y * self.row + x])
 
     def save_png(self, path, box=None):
         """Writes the screen, or the box (x, y, w, h) of it, as a PNG file."""
@@ -85,11 +110,19 @@ class Framebuffer:
 
     def count(self, x, y, w, h, test, step=3):
         """How many sampled pixels of the rectangle pass the test."""
+        if x < 0 or y < 0 or x + w > self.width or y + h > self.height:
+            raise StepFailed("the rectangle %dx%d at %d,%d is not all on the %dx%d screen"
+                             % (w, h, x, y, self.width, self.height))
+        # A screen has a few thousand colours at most: the test is asked once for each.
+        verdicts = self._verdicts.setdefault(test, {})
         hits = 0
         for py in range(y, y + h, step):
-            for px in range(x, x + w, step):
-                if test(self.pixel(px, py)):
-                    hits += 1
+            start = py * self.row + x
+            for value in self.words[start:start + w:step]:
+                verdict = verdicts.get(value)
+                if verdict is None:
+                    verdict = verdicts[value] = bool(test(self.rgb(value)))
+                hits += verdict
         return hits
 
 
@@ -129,7 +162,7 @@ class Session:
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
              "-nolisten", "tcp", "-noreset", "-fbdir", self.fbdir],
             pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-            preexec_fn=_die_with_parent)
+            preexec_fn=die_with_parent)
         os.close(write_end)
         self.processes.append((self.xvfb, "Xvfb", log.name))
         answer = b""
@@ -175,7 +208,7 @@ class Session:
         self.open_logs.append(log)
         proc = subprocess.Popen(args, cwd=cwd, env=self.env, stdin=subprocess.DEVNULL,
                                 stdout=log, stderr=subprocess.STDOUT,
-                                preexec_fn=_die_with_parent)
+                                preexec_fn=die_with_parent)
         self.processes.append((proc, label, log_path))
         return proc
 
@@ -198,13 +231,7 @@ class Session:
     def close(self):
         # Clients first, the server last.
         for proc, _label, _log in reversed(self.processes):
-            if proc.poll() is None:
-                proc.terminate()
-                try:
-                    proc.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
-                    proc.wait()
+            end_process(proc)
         self.processes = []
         for log in self.open_logs:
             log.close()
