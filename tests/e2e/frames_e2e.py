@@ -41,7 +41,8 @@ def told(session, win):
         return [a.strip() for a in found.group(1).split(",") if a.strip()] if found else []
 
     def size(which):
-        found = re.search(r"program specified %s size: (\d+) by (\d+)" % which, text)
+        # xprop's line for the size hints the game set: "program ... minimum size: W by H".
+        found = re.search(r"program \w+ %s size: (\d+) by (\d+)" % which, text)
         return (int(found.group(1)), int(found.group(2))) if found else None
 
     transient = re.search(r"^WM_TRANSIENT_FOR\(WINDOW\): window id # (0x[0-9a-f]+)", text, re.M)
