@@ -27,8 +27,6 @@ public:
     EditorPanel(Board &board, LevelEditor &editor, EditorActions &actions, QWidget *parent);
 
     QLineEdit *borderField() const { return m_text1; }
-    PressButton *undoButton() const { return m_undo; }
-    PressButton *redoButton() const { return m_redo; }
 
 signals:
     void tileClicked(glimbo::Tiles::TileCode code);

@@ -29,11 +29,8 @@ int main(int argc, char *argv[])
         // file dialogs too, at the desktop's usual size; that spares loading a second sans face.
         // Set here, since a font set before the splash holds up its first appearance.
         QApplication::setFont(glimbo::look::font(glimbo::look::Sans, 9, false));
+        // The program and module folders the window finds from the executable itself.
         glimbo::WindowSeams seams;
-        const glimbo::InstallFolders folders =
-            glimbo::FindInstallFolders(QCoreApplication::applicationDirPath());
-        seams.programFolder = folders.program;
-        seams.moduleFolder = folders.modules;
         seams.playerFolder = glimbo::PlayerDataFolder();
         mainWindow = std::make_unique<glimbo::MainWindow>(seams);
         mainWindow->show();

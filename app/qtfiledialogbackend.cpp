@@ -83,8 +83,7 @@ protected:
                 wanted += std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c));
         }
         const int missing = wanted - m_tree->viewport()->width();
-        const QScreen *s = screen();
-        const int room = s ? s->availableGeometry().width() - frameGeometry().width() : 0;
+        const int room = WorkArea(*this).width() - frameGeometry().width();
         const int wider = std::min(missing, room);
         if (wider <= 0)
             return;

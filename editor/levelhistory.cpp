@@ -218,15 +218,9 @@ void LevelHistory::boardChanged()
 {
     if (m_restoring)
         return;
-    if (!m_open) {
-        m_open = true;
-        m_openKind = Kind::Carry;
-        m_openLabel = QStringLiteral("play");
-        m_openNumber = ++m_numbered;
-        m_openChanged = true;
-        emit changed();
-        return;
-    }
+    // A change outside the maker's commands is play, until the next command begins.
+    if (!m_open)
+        begin(Kind::Carry, QStringLiteral("play"));
     if (!m_openChanged) {
         m_openChanged = true;
         if (m_openKind != Kind::Quiet)

@@ -18,6 +18,7 @@ class TestSound : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup();
     void withoutItsModuleTheGameIsSilent_data();
     void withoutItsModuleTheGameIsSilent();
     void itsWarningsAreQuietUnlessAskedFor();
@@ -39,6 +40,13 @@ void TestSound::initTestCase()
     conf.close();
     qputenv("PULSE_SERVER", QByteArray("unix:") + m_dir.filePath(QStringLiteral("none")).toUtf8());
     qputenv("PULSE_CLIENTCONFIG", config.toUtf8());
+}
+
+// The logging rules a test set go with it, also when it failed halfway: the tests after it
+// count on the quiet the game starts with.
+void TestSound::cleanup()
+{
+    QLoggingCategory::setFilterRules(QString());
 }
 
 // What takes the module's place in the program folder, and what the warning says of it.
@@ -83,7 +91,6 @@ void TestSound::withoutItsModuleTheGameIsSilent()
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     none.play(Clip::Ammo, SoundEffects::clipBytes(Clip::Ammo));
     QVERIFY(!none.load());
-    QLoggingCategory::setFilterRules(QString());
 }
 
 // A player who asked for no log gets none, not even where the sound fails.
@@ -113,7 +120,6 @@ void TestSound::withoutAServerNoClipOpensAStream()
     }
     out.play(Clip::None, QByteArray("not a clip"));
     QVERIFY(!out.playing());
-    QLoggingCategory::setFilterRules(QString());
 }
 
 void TestSound::theModuleIsBesideTheGame()
