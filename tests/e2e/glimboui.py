@@ -52,15 +52,18 @@ def level_bytes(cells, border=b""):
     return b"".join(line + b"\r\n" for line in lines)
 
 
-def make_program_folder(root, glimbo, pack, levels):
+def make_program_folder(root, glimbo, pack=None, levels=()):
     """A program folder of the test's own below root: a copy of the game and of its sound
-    module, and a pack whose levels are given as (name, cells) pairs."""
+    module, and if a pack is named, that pack with its levels given as (name, cells) pairs."""
     folder = os.path.join(root, "program")
-    os.makedirs(os.path.join(folder, pack))
+    os.makedirs(folder)
     for name in ("glimbo", "glimbo_sound.so"):
         source = os.path.join(os.path.dirname(os.path.abspath(glimbo)), name)
         if os.path.exists(source):
             shutil.copy2(source, os.path.join(folder, name))
+    if pack is None:
+        return folder
+    os.makedirs(os.path.join(folder, pack))
     with open(os.path.join(folder, pack + ".pak"), "wb") as f:
         f.write(b"".join(name.encode() + b"\r\n" for name, _cells in levels))
     for number, (_name, cells) in enumerate(levels, 1):

@@ -21,9 +21,10 @@ import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import StepFailed, play_main  # noqa: E402
-from glimboui import INSTALL, at, level_bytes, start_level, wait_player_at  # noqa: E402
-from pack_travel_e2e import (COLOUR, LEVEL, PICTURE, START, border_shown,  # noqa: E402
-                             make_program_folder, png, start_game)
+from glimboui import (INSTALL, at, level_bytes, make_program_folder, start_level,  # noqa: E402
+                      wait_player_at)
+from pack_travel_e2e import (COLOUR, LEVEL, PICTURE, START, border_shown, png,  # noqa: E402
+                             start_game)
 
 PACK = "Grove"
 
@@ -73,7 +74,7 @@ def play(session, glimbo):
     session.step("zipping the pack the maker made")
     maker = os.path.join(session.tmp, "maker", PACK)
     archive = make_zip(maker, os.path.join(session.tmp, "Downloads"))
-    folder = make_program_folder(session.tmp, os.path.abspath(glimbo))
+    folder = make_program_folder(session.tmp, glimbo)
 
     session.step("starting Xvfb and openbox, then the game")
     session.start_x()

@@ -13,7 +13,6 @@ it again, starts the level from the New Game pop-up and looks at the border.
 """
 
 import os
-import shutil
 import struct
 import sys
 import time
@@ -22,7 +21,8 @@ import zlib
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import StepFailed, play_main  # noqa: E402
 from glimboui import (DOOR, MAIN_TITLE, MENU_AT, NEW_GAME, PLAYER, at,  # noqa: E402
-                      close_splash, install_pack, level_bytes, start_level, wait_player_at)
+                      close_splash, install_pack, level_bytes, make_program_folder,
+                      start_level, wait_player_at)
 
 PACK = "Travel"
 START = 40
@@ -54,16 +54,6 @@ def make_pack(maker):
         f.write(level_bytes(LEVEL, os.path.join(maker, PICTURE).encode()))
 
 
-def make_program_folder(root, glimbo):
-    folder = os.path.join(root, "program")
-    os.makedirs(folder)
-    for name in ("glimbo", "glimbo_sound.so"):
-        source = os.path.join(os.path.dirname(glimbo), name)
-        if os.path.exists(source):
-            shutil.copy2(source, os.path.join(folder, name))
-    return folder
-
-
 def _is_picture(rgb):
     return all(abs(a - b) <= 12 for a, b in zip(rgb, COLOUR))
 
@@ -90,7 +80,7 @@ def play(session, glimbo):
     arrived = os.path.join(session.tmp, "received", PACK)
     os.makedirs(os.path.dirname(arrived))
     os.rename(maker, arrived)
-    folder = make_program_folder(session.tmp, os.path.abspath(glimbo))
+    folder = make_program_folder(session.tmp, glimbo)
 
     session.step("starting Xvfb and openbox, then the game")
     session.start_x()

@@ -7,27 +7,17 @@ back again, and the question that keeps it from being lost when the window close
 """
 
 import os
-import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import StepFailed, play_main  # noqa: E402
 from glimboui import (DOOR, EDIT_MODE, MAIN_SIZE, MAIN_TITLE, NEW, PALETTE, PLAYER,  # noqa: E402
-                      UNDO, WALL, at, cell_centre, close_splash, level_bytes, wait_player_at)
+                      UNDO, WALL, at, cell_centre, close_splash, level_bytes,
+                      make_program_folder, wait_player_at)
 
 WALLS = (40, 41, 42)
 DOOR_CELL = 5  # on the top row: the player walks right into it from cell 1
 SAVE_NAME = "kept"
-
-
-def make_program_folder(root, glimbo):
-    folder = os.path.join(root, "program")
-    os.makedirs(folder)
-    for name in ("glimbo", "glimbo_sound.so"):
-        source = os.path.join(os.path.dirname(glimbo), name)
-        if os.path.exists(source):
-            shutil.copy2(source, os.path.join(folder, name))
-    return folder
 
 
 def _drawn(rgb):
@@ -67,7 +57,7 @@ def press_undo(session, main):
 
 
 def play(session, glimbo):
-    folder = make_program_folder(session.tmp, os.path.abspath(glimbo))
+    folder = make_program_folder(session.tmp, glimbo)
     session.step("starting Xvfb and openbox, then the game")
     session.start_x()
     session.start_window_manager()
