@@ -20,8 +20,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import StepFailed, play_main  # noqa: E402
-from glimboui import (CHEAT, EDIT_MODE, HELP, MAIN_SIZE, PLAYER, at, close_splash,  # noqa: E402
-                      make_program_folder, start_level, wait_player_at)
+from glimboui import (CHEAT, EDIT_MODE, HELP, MAIN_SIZE, PLAYER, at,  # noqa: E402
+                      make_program_folder, start_game, start_level, wait_player_at)
 
 PACK = "Frames"
 START = 21
@@ -101,9 +101,7 @@ def play(session, glimbo):
     session.step("starting Xvfb and openbox")
     session.start_x()
     session.start_window_manager()
-    game = session.spawn([os.path.join(folder, "glimbo")], "glimbo", cwd=session.tmp)
-    main = close_splash(session)
-    session.wait_focus(main, "the main window")
+    game, main = start_game(session, folder)
 
     session.step("asking what the main window told the window manager")
     expect_main_window(session, main)

@@ -122,6 +122,15 @@ def close_splash(session):
     return main
 
 
+def start_game(session, folder):
+    """Starts the game of a program folder, closes its splash and waits for the main window
+    to take the focus; returns the game's process and the main window."""
+    proc = session.spawn([os.path.join(folder, "glimbo")], "glimbo", cwd=session.tmp)
+    main = close_splash(session)
+    session.wait_focus(main, "the main window")
+    return proc, main
+
+
 def start_level(session, main, levels_in_pack, entry):
     """Presses New Game and clicks level entry (0 = the first) of the pop-up."""
     session.step("pressing New Game")

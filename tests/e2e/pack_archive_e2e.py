@@ -21,10 +21,9 @@ import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import StepFailed, play_main  # noqa: E402
-from glimboui import (INSTALL, at, level_bytes, make_program_folder, start_level,  # noqa: E402
-                      wait_player_at)
-from pack_travel_e2e import (COLOUR, LEVEL, PICTURE, START, border_shown, png,  # noqa: E402
-                             start_game)
+from glimboui import (INSTALL, at, level_bytes, make_program_folder, start_game,  # noqa: E402
+                      start_level, wait_player_at)
+from pack_travel_e2e import COLOUR, LEVEL, PICTURE, START, border_shown, png  # noqa: E402
 
 PACK = "Grove"
 

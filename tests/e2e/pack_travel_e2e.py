@@ -21,7 +21,7 @@ import zlib
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import StepFailed, play_main  # noqa: E402
 from glimboui import (DOOR, MAIN_TITLE, MENU_AT, NEW_GAME, PLAYER, at,  # noqa: E402
-                      close_splash, install_pack, level_bytes, make_program_folder,
+                      install_pack, level_bytes, make_program_folder, start_game,
                       start_level, wait_player_at)
 
 PACK = "Travel"
@@ -64,13 +64,6 @@ def border_shown(session, main):
     # The top pieces run from 48 px right of the window's edge, 32 to 41 px below its top.
     hits = screen.count(main["x"] + 50, main["y"] + 34, 520, 6, _is_picture)
     return hits / len(range(0, 520, 3)) / len(range(0, 6, 3))
-
-
-def start_game(session, folder):
-    proc = session.spawn([os.path.join(folder, "glimbo")], "glimbo", cwd=session.tmp)
-    main = close_splash(session)
-    session.wait_focus(main, "the main window")
-    return proc, main
 
 
 def play(session, glimbo):

@@ -12,8 +12,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import StepFailed, play_main  # noqa: E402
 from glimboui import (DOOR, EDIT_MODE, MAIN_SIZE, MAIN_TITLE, NEW, PALETTE, PLAYER,  # noqa: E402
-                      UNDO, WALL, at, cell_centre, close_splash, level_bytes,
-                      make_program_folder, wait_player_at)
+                      UNDO, WALL, at, cell_centre, level_bytes, make_program_folder,
+                      start_game, wait_player_at)
 
 WALLS = (40, 41, 42)
 DOOR_CELL = 5  # on the top row: the player walks right into it from cell 1
@@ -61,9 +61,7 @@ def play(session, glimbo):
     session.step("starting Xvfb and openbox, then the game")
     session.start_x()
     session.start_window_manager()
-    proc = session.spawn([os.path.join(folder, "glimbo")], "glimbo", cwd=session.tmp)
-    main = close_splash(session)
-    session.wait_focus(main, "the main window")
+    proc, main = start_game(session, folder)
 
     session.step("switching to Edit Mode")
     session.press(*at(main, EDIT_MODE), hold=0.15)
