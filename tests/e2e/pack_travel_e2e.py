@@ -66,6 +66,24 @@ def border_shown(session, main):
     return hits / len(range(0, 520, 3)) / len(range(0, 6, 3))
 
 
+def play_installed_level(session, folder):
+    """Starts the game again and level 1 of the installed pack, whose border must show the
+    pack's picture."""
+    session.step("starting the game again and level 1 of the installed pack")
+    proc, main = start_game(session, folder)
+    start_level(session, main, 1, 0)
+    wait_player_at(session, main, START, "level 1 of the installed pack loaded")
+    session.step("looking at the border")
+    try:
+        session.wait_for(lambda: border_shown(session, main) > 0.9, 3,
+                         "the border to show the pack's picture")
+    except StepFailed as failure:
+        raise StepFailed("%s: %.0f %% of the top border strip shows it"
+                         % (failure, 100 * border_shown(session, main)))
+    time.sleep(0.2)
+    session.check_alive()
+
+
 def play(session, glimbo):
     session.step("making the pack in the maker's folder, then moving that folder")
     maker = os.path.join(session.tmp, "maker", PACK)
@@ -109,19 +127,7 @@ def play(session, glimbo):
     session.wait_ended(proc, "the game to end after Alt+F4")
     session.wait_for(lambda: not session.windows(MAIN_TITLE), 5, "the main window to go")
 
-    session.step("starting the game again and level 1 of the installed pack")
-    proc, main = start_game(session, folder)
-    start_level(session, main, 1, 0)
-    wait_player_at(session, main, START, "level 1 of the installed pack loaded")
-    session.step("looking at the border")
-    try:
-        session.wait_for(lambda: border_shown(session, main) > 0.9, 3,
-                         "the border to show the pack's picture")
-    except StepFailed as failure:
-        raise StepFailed("%s: %.0f %% of the top border strip shows it"
-                         % (failure, 100 * border_shown(session, main)))
-    time.sleep(0.2)
-    session.check_alive()
+    play_installed_level(session, folder)
 
 
 def main():
