@@ -56,6 +56,17 @@ def press_undo(session, main):
     session.press(*at(main, UNDO), hold=0.2, drift=(3, 2))
 
 
+def close_main_window(session, main):
+    """Alt+F4 on the main window; returns the question whether to save, once it has the
+    focus."""
+    session.wait_focus(main, "the main window")
+    session.key("alt+F4")
+    question = session.wait_window(MAIN_TITLE, "the question whether to save", timeout=5,
+                                   smaller_than=MAIN_SIZE)
+    session.wait_focus(question, "the question")
+    return question
+
+
 def play(session, glimbo):
     folder = make_program_folder(session.tmp, glimbo)
     session.step("starting Xvfb and openbox, then the game")
@@ -98,22 +109,14 @@ def play(session, glimbo):
     shot = session.screenshot("painted level back")
 
     session.step("closing the window with unsaved painting, and cancelling")
-    session.wait_focus(main, "the main window")
-    session.key("alt+F4")
-    question = session.wait_window(MAIN_TITLE, "the question whether to save", timeout=5,
-                                   smaller_than=MAIN_SIZE)
-    session.wait_focus(question, "the question")
+    question = close_main_window(session, main)
     session.key("Escape")
     session.wait_window_gone(question, "the question to close on Escape")
     session.check_alive()
     main = session.wait_window(MAIN_TITLE, "the main window still open", size=MAIN_SIZE)
 
     session.step("closing again and saving through the question")
-    session.wait_focus(main, "the main window")
-    session.key("alt+F4")
-    question = session.wait_window(MAIN_TITLE, "the question whether to save", timeout=5,
-                                   smaller_than=MAIN_SIZE)
-    session.wait_focus(question, "the question")
+    question = close_main_window(session, main)
     session.key("Return")  # Save, the default
     dialog = session.wait_window("^Save Level", "the Save Level dialog")
     session.wait_focus(dialog, "the Save Level dialog")
