@@ -149,6 +149,20 @@ def start_level(session, main, levels_in_pack, entry):
     session.wait_window_gone(menu, "the pop-up to close")
 
 
+def enter_edit_mode(session, main, hold=0.15, timeout=15):
+    """Holds Edit Mode down for `hold` seconds; returns the editor's warning, which comes
+    first."""
+    session.press(*at(main, EDIT_MODE), hold=hold)
+    return session.wait_window("^Warning$", "the editor's warning", timeout=timeout)
+
+
+def close_warning(session, warning):
+    """Return on the editor's warning, once it has the focus, and the warning gone."""
+    session.wait_focus(warning, "the warning")
+    session.key("Return")
+    session.wait_window_gone(warning, "the warning to close on Return")
+
+
 def install_pack(session, main, list_file, screenshot=None):
     """Holds Install Game Pack down, types the list file's path into the dialog and presses
     Return, then closes the one message the installer ends with. screenshot: a label to keep

@@ -11,9 +11,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import StepFailed, play_main  # noqa: E402
-from glimboui import (DOOR, EDIT_MODE, MAIN_SIZE, MAIN_TITLE, NEW, PALETTE, PLAYER,  # noqa: E402
-                      UNDO, WALL, at, cell_centre, level_bytes, make_program_folder,
-                      start_game, wait_player_at)
+from glimboui import (DOOR, MAIN_SIZE, MAIN_TITLE, NEW, PALETTE, PLAYER, UNDO,  # noqa: E402
+                      WALL, at, cell_centre, close_warning, enter_edit_mode, level_bytes,
+                      make_program_folder, start_game, wait_player_at)
 
 WALLS = (40, 41, 42)
 DOOR_CELL = 5  # on the top row: the player walks right into it from cell 1
@@ -75,11 +75,7 @@ def play(session, glimbo):
     proc, main = start_game(session, folder)
 
     session.step("switching to Edit Mode")
-    session.press(*at(main, EDIT_MODE), hold=0.15)
-    warning = session.wait_window("^Warning", "the editor's warning", timeout=3)
-    session.wait_focus(warning, "the warning")
-    session.key("Return")
-    session.wait_window_gone(warning, "the warning to close on Return")
+    close_warning(session, enter_edit_mode(session, main, 0.15, timeout=3))
 
     session.step("painting walls on cells %s and a door on cell %d" % (WALLS, DOOR_CELL))
     session.press(*at(main, PALETTE[WALL]), hold=0.12)
