@@ -24,9 +24,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import StepFailed, run  # noqa: E402
-from glimboui import (CELLS, COLUMNS, DOOR, EDIT_MODE, MAIN_TITLE, MENU_AT,  # noqa: E402
-                      NEW_GAME, PLAYER, SAVE, at, close_splash, install_pack, level_bytes,
-                      player_cell_of, start_level, wait_player_at)
+from glimboui import (CELLS, COLUMNS, DOOR, MAIN_TITLE, MENU_AT, NEW_GAME,  # noqa: E402
+                      PLAYER, SAVE, at, close_splash, close_warning, enter_edit_mode,
+                      install_pack, level_bytes, player_cell_of, start_level, wait_player_at)
 
 NOBODY = 65534
 SHIPPED = "Glimbo Trail"
@@ -158,11 +158,7 @@ def install_into_players_folder(session, main, source, mine, screenshots):
 
 def save_level_from_editor(session, main, mine):
     session.step("saving a level from the editor")
-    session.press(*at(main, EDIT_MODE), hold=0.12)
-    warning = session.wait_window("^Warning$", "the editor's warning")
-    session.wait_focus(warning, "the editor's warning")
-    session.key("Return")
-    session.wait_window_gone(warning, "the warning to close")
+    close_warning(session, enter_edit_mode(session, main, 0.12))
     session.press(*at(main, SAVE), hold=0.12)
     save = session.wait_window("^Save Level$", "the Save Level dialog")
     session.wait_focus(save, "the Save Level dialog")

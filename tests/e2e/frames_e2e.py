@@ -20,8 +20,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import StepFailed, play_main  # noqa: E402
-from glimboui import (CHEAT, EDIT_MODE, HELP, MAIN_SIZE, PLAYER, at, close_splash,  # noqa: E402
-                      make_program_folder, start_level, wait_player_at)
+from glimboui import (CHEAT, HELP, MAIN_SIZE, PLAYER, at, close_warning,  # noqa: E402
+                      enter_edit_mode, make_program_folder, start_game, start_level,
+                      wait_player_at)
 
 PACK = "Frames"
 START = 21
@@ -101,9 +102,7 @@ def play(session, glimbo):
     session.step("starting Xvfb and openbox")
     session.start_x()
     session.start_window_manager()
-    game = session.spawn([os.path.join(folder, "glimbo")], "glimbo", cwd=session.tmp)
-    main = close_splash(session)
-    session.wait_focus(main, "the main window")
+    game, main = start_game(session, folder)
 
     session.step("asking what the main window told the window manager")
     expect_main_window(session, main)
@@ -134,12 +133,9 @@ def play(session, glimbo):
                    "box")
 
     session.step("switching to Edit Mode: the warning is a fixed dialog too")
-    session.press(*at(main, EDIT_MODE), hold=0.12)
-    warning = session.wait_window("^Warning$", "the editor's warning")
+    warning = enter_edit_mode(session, main, 0.12)
     expect_dialog(session, warning, main, "the editor's warning")
-    session.wait_focus(warning, "the warning")
-    session.key("Return")
-    session.wait_window_gone(warning, "the warning to close on Return")
+    close_warning(session, warning)
 
     session.step("closing the game by the main window's close box")
     press_close_box(session, main, told(session, main))

@@ -52,15 +52,18 @@ def level_bytes(cells, border=b""):
     return b"".join(line + b"\r\n" for line in lines)
 
 
-def make_program_folder(root, glimbo, pack, levels):
+def make_program_folder(root, glimbo, pack=None, levels=()):
     """A program folder of the test's own below root: a copy of the game and of its sound
-    module, and a pack whose levels are given as (name, cells) pairs."""
+    module, and if a pack is named, that pack with its levels given as (name, cells) pairs."""
     folder = os.path.join(root, "program")
-    os.makedirs(os.path.join(folder, pack))
+    os.makedirs(folder)
     for name in ("glimbo", "glimbo_sound.so"):
         source = os.path.join(os.path.dirname(os.path.abspath(glimbo)), name)
         if os.path.exists(source):
             shutil.copy2(source, os.path.join(folder, name))
+    if pack is None:
+        return folder
+    os.makedirs(os.path.join(folder, pack))
     with open(os.path.join(folder, pack + ".pak"), "wb") as f:
         f.write(b"".join(name.encode() + b"\r\n" for name, _cells in levels))
     for number, (_name, cells) in enumerate(levels, 1):
@@ -119,6 +122,15 @@ def close_splash(session):
     return main
 
 
+def start_game(session, folder):
+    """Starts the game of a program folder, closes its splash and waits for the main window
+    to take the focus; returns the game's process and the main window."""
+    proc = session.spawn([os.path.join(folder, "glimbo")], "glimbo", cwd=session.tmp)
+    main = close_splash(session)
+    session.wait_focus(main, "the main window")
+    return proc, main
+
+
 def start_level(session, main, levels_in_pack, entry):
     """Presses New Game and clicks level entry (0 = the first) of the pop-up."""
     session.step("pressing New Game")
@@ -135,6 +147,20 @@ def start_level(session, main, levels_in_pack, entry):
     session.click(menu["x"] + 40,
                   round(menu["y"] + menu["h"] - 1 - (levels_in_pack - entry - 0.5) * row))
     session.wait_window_gone(menu, "the pop-up to close")
+
+
+def enter_edit_mode(session, main, hold=0.15, timeout=15):
+    """Holds Edit Mode down for `hold` seconds; returns the editor's warning, which comes
+    first."""
+    session.press(*at(main, EDIT_MODE), hold=hold)
+    return session.wait_window("^Warning$", "the editor's warning", timeout=timeout)
+
+
+def close_warning(session, warning):
+    """Return on the editor's warning, once it has the focus, and the warning gone."""
+    session.wait_focus(warning, "the warning")
+    session.key("Return")
+    session.wait_window_gone(warning, "the warning to close on Return")
 
 
 def install_pack(session, main, list_file, screenshot=None):

@@ -15,10 +15,10 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import StepFailed, play_main  # noqa: E402
-from glimboui import (BORDER_BUTTON, BORDER_FIELD, CHEAT, CHEAT_OK, COLUMNS, EDIT_MODE,  # noqa: E402
+from glimboui import (BORDER_BUTTON, BORDER_FIELD, CHEAT, CHEAT_OK, COLUMNS,  # noqa: E402
                       GAME_MODE, HELP, HELP_CLOSE, LOAD, MAIN_TITLE, MENU_AT, NEW_GAME, PLAYER,
-                      SAVE, WALL, at, cell_centre, close_splash, make_program_folder,
-                      start_level, wait_player_at)
+                      SAVE, WALL, at, cell_centre, close_splash, close_warning,
+                      enter_edit_mode, make_program_folder, start_level, wait_player_at)
 
 PACK = "Hands"
 PISTOL, AMMO, GRENADE, HEALTH = 5, 4, 8, 10
@@ -146,30 +146,19 @@ def step_during_blasts(session, main):
                      "the grenade to blow away the wall on the left")
 
 
-def enter_edit_mode(session, main, hold):
-    session.press(*at(main, EDIT_MODE), hold=hold)
-    return session.wait_window("^Warning", "the editor's warning", timeout=3)
-
-
-def close_warning(session, warning):
-    session.wait_focus(warning, "the warning")
-    session.key("Return")
-    session.wait_window_gone(warning, "the warning to close on Return")
-
-
 def hold_mode_buttons(session, main, game_panel):
     # Qt's button let go of a held press when the focus timer took the keyboard focus away, so
     # presses of a person's length on the mode buttons and "..." did nothing.
     for hold in (0.08, 0.25):
         session.step("holding Edit Mode down for %d ms" % (hold * 1000))
-        warning = enter_edit_mode(session, main, hold)
+        warning = enter_edit_mode(session, main, hold, timeout=3)
         expect_caption(session, warning, "Warning")
         close_warning(session, warning)
         session.wait_for(lambda: panel_look(session, main) != game_panel, 3, "the editor panel")
         session.step("holding Game Mode down for %d ms" % (hold * 1000))
         session.press(*at(main, GAME_MODE), hold=hold)
         session.wait_for(lambda: panel_look(session, main) == game_panel, 3, "the status panel")
-    close_warning(session, enter_edit_mode(session, main, 0.15))
+    close_warning(session, enter_edit_mode(session, main, 0.15, timeout=3))
 
 
 def type_into_border_field(session, main):

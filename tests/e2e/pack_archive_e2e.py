@@ -16,14 +16,12 @@ started from the New Game pop-up, and the border shows the picture.
 
 import os
 import sys
-import time
 import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import StepFailed, play_main  # noqa: E402
-from glimboui import INSTALL, at, level_bytes, start_level, wait_player_at  # noqa: E402
-from pack_travel_e2e import (COLOUR, LEVEL, PICTURE, START, border_shown,  # noqa: E402
-                             make_program_folder, png, start_game)
+from glimboui import INSTALL, at, level_bytes, make_program_folder, start_game  # noqa: E402
+from pack_travel_e2e import COLOUR, LEVEL, PICTURE, play_installed_level, png  # noqa: E402
 
 PACK = "Grove"
 
@@ -73,7 +71,7 @@ def play(session, glimbo):
     session.step("zipping the pack the maker made")
     maker = os.path.join(session.tmp, "maker", PACK)
     archive = make_zip(maker, os.path.join(session.tmp, "Downloads"))
-    folder = make_program_folder(session.tmp, os.path.abspath(glimbo))
+    folder = make_program_folder(session.tmp, glimbo)
 
     session.step("starting Xvfb and openbox, then the game")
     session.start_x()
@@ -120,19 +118,7 @@ def play(session, glimbo):
     session.key("alt+F4")
     session.wait_ended(proc, "the game to end after Alt+F4")
 
-    session.step("starting the game again and level 1 of the installed pack")
-    proc, main = start_game(session, folder)
-    start_level(session, main, 1, 0)
-    wait_player_at(session, main, START, "level 1 of the installed pack loaded")
-    session.step("looking at the border")
-    try:
-        session.wait_for(lambda: border_shown(session, main) > 0.9, 3,
-                         "the border to show the pack's picture")
-    except StepFailed as failure:
-        raise StepFailed("%s: %.0f %% of the top border strip shows it"
-                         % (failure, 100 * border_shown(session, main)))
-    time.sleep(0.2)
-    session.check_alive()
+    play_installed_level(session, folder)
 
 
 def main():

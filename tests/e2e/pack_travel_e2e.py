@@ -13,7 +13,6 @@ it again, starts the level from the New Game pop-up and looks at the border.
 """
 
 import os
-import shutil
 import struct
 import sys
 import time
@@ -22,7 +21,8 @@ import zlib
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import StepFailed, play_main  # noqa: E402
 from glimboui import (DOOR, MAIN_TITLE, MENU_AT, NEW_GAME, PLAYER, at,  # noqa: E402
-                      close_splash, install_pack, level_bytes, start_level, wait_player_at)
+                      install_pack, level_bytes, make_program_folder, start_game,
+                      start_level, wait_player_at)
 
 PACK = "Travel"
 START = 40
@@ -54,16 +54,6 @@ def make_pack(maker):
         f.write(level_bytes(LEVEL, os.path.join(maker, PICTURE).encode()))
 
 
-def make_program_folder(root, glimbo):
-    folder = os.path.join(root, "program")
-    os.makedirs(folder)
-    for name in ("glimbo", "glimbo_sound.so"):
-        source = os.path.join(os.path.dirname(glimbo), name)
-        if os.path.exists(source):
-            shutil.copy2(source, os.path.join(folder, name))
-    return folder
-
-
 def _is_picture(rgb):
     return all(abs(a - b) <= 12 for a, b in zip(rgb, COLOUR))
 
@@ -76,11 +66,22 @@ def border_shown(session, main):
     return hits / len(range(0, 520, 3)) / len(range(0, 6, 3))
 
 
-def start_game(session, folder):
-    proc = session.spawn([os.path.join(folder, "glimbo")], "glimbo", cwd=session.tmp)
-    main = close_splash(session)
-    session.wait_focus(main, "the main window")
-    return proc, main
+def play_installed_level(session, folder):
+    """Starts the game again and level 1 of the installed pack, whose border must show the
+    pack's picture."""
+    session.step("starting the game again and level 1 of the installed pack")
+    proc, main = start_game(session, folder)
+    start_level(session, main, 1, 0)
+    wait_player_at(session, main, START, "level 1 of the installed pack loaded")
+    session.step("looking at the border")
+    try:
+        session.wait_for(lambda: border_shown(session, main) > 0.9, 3,
+                         "the border to show the pack's picture")
+    except StepFailed as failure:
+        raise StepFailed("%s: %.0f %% of the top border strip shows it"
+                         % (failure, 100 * border_shown(session, main)))
+    time.sleep(0.2)
+    session.check_alive()
 
 
 def play(session, glimbo):
@@ -90,7 +91,7 @@ def play(session, glimbo):
     arrived = os.path.join(session.tmp, "received", PACK)
     os.makedirs(os.path.dirname(arrived))
     os.rename(maker, arrived)
-    folder = make_program_folder(session.tmp, os.path.abspath(glimbo))
+    folder = make_program_folder(session.tmp, glimbo)
 
     session.step("starting Xvfb and openbox, then the game")
     session.start_x()
@@ -126,19 +127,7 @@ def play(session, glimbo):
     session.wait_ended(proc, "the game to end after Alt+F4")
     session.wait_for(lambda: not session.windows(MAIN_TITLE), 5, "the main window to go")
 
-    session.step("starting the game again and level 1 of the installed pack")
-    proc, main = start_game(session, folder)
-    start_level(session, main, 1, 0)
-    wait_player_at(session, main, START, "level 1 of the installed pack loaded")
-    session.step("looking at the border")
-    try:
-        session.wait_for(lambda: border_shown(session, main) > 0.9, 3,
-                         "the border to show the pack's picture")
-    except StepFailed as failure:
-        raise StepFailed("%s: %.0f %% of the top border strip shows it"
-                         % (failure, 100 * border_shown(session, main)))
-    time.sleep(0.2)
-    session.check_alive()
+    play_installed_level(session, folder)
 
 
 def main():

@@ -32,7 +32,6 @@ from glimboui import (CELLS, COLUMNS, MESSAGE_SIZE, cell_centre, close_splash,  
 PACK = "Glimbo Trail"
 
 
-ARROWS = ("Left", "Right", "Up", "Down")
 # The actions of a route as xdotool names their keys, and where a step takes the figure.
 ROUTE_KEYS = {"L": "Left", "R": "Right", "U": "Up", "D": "Down", "Ctrl": "Control_L",
               "Shift": "Shift_L"}
@@ -68,26 +67,11 @@ def read_pack(folder):
     return names, levels
 
 
-def key_for(step):
-    """The arrow key that moves the figure by step cells."""
-    return {1: "Right", -1: "Left", COLUMNS: "Down", -COLUMNS: "Up"}[step]
-
-
-def keys_of_walk(check, codes, start):
-    """The arrow keys of the check's kindest walk to the door."""
+def route_of_walk(check, codes, start):
+    """The check's kindest walk to the door, as the steps of a route."""
     walk = check["cheapest_walk"](codes, start)
-    return [key_for(here - before) for before, here in zip(walk, walk[1:])]
-
-
-def walk_keys(session, main, start, keys, number):
-    """Presses the arrow keys of a walk, following the figure from cell to cell."""
-    cell = start
-    for i, key in enumerate(keys):
-        session.key(key, pause=0.05)
-        if i == len(keys) - 1:  # into the door
-            return
-        cell += {"Left": -1, "Right": 1, "Up": -COLUMNS, "Down": COLUMNS}[key]
-        wait_player_at(session, main, cell, "a step of level %d" % number)
+    action = {step: name for name, step in STEPS.items()}
+    return [action[here - before] for before, here in zip(walk, walk[1:])]
 
 
 def board_look(session, main):
@@ -156,17 +140,14 @@ def play(session, glimbo, check, routes):
         if routes is None:
             # The check's cells count from 0, the board's from 1.
             codes = [int(code) for code in level.split(b"\r\n")[:CELLS]]
-            keys = keys_of_walk(check, codes, start - 1)
-            session.step("walking level %d, %s: %d steps to the door"
-                         % (number, name, len(keys)))
-            walk_keys(session, main, start, keys, number)
+            route = route_of_walk(check, codes, start - 1)
         else:
             route = routes[number]
-            fired = [action for action in route if action not in STEPS]
-            session.step("playing level %d, %s: %d actions to the door%s"
-                         % (number, name, len(route),
-                            ", %s among them" % " ".join(fired) if fired else ""))
-            play_route(session, main, start, route, number)
+        fired = [action for action in route if action not in STEPS]
+        session.step("playing level %d, %s: %d actions to the door%s"
+                     % (number, name, len(route),
+                        ", %s among them" % " ".join(fired) if fired else ""))
+        play_route(session, main, start, route, number)
         if number < len(levels) and session.windows("^You won!!!"):
             raise StepFailed("the game said it was won at the door of level %d of %d"
                              % (number, len(levels)))

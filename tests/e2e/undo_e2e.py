@@ -7,27 +7,17 @@ back again, and the question that keeps it from being lost when the window close
 """
 
 import os
-import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import StepFailed, play_main  # noqa: E402
-from glimboui import (DOOR, EDIT_MODE, MAIN_SIZE, MAIN_TITLE, NEW, PALETTE, PLAYER,  # noqa: E402
-                      UNDO, WALL, at, cell_centre, close_splash, level_bytes, wait_player_at)
+from glimboui import (DOOR, MAIN_SIZE, MAIN_TITLE, NEW, PALETTE, PLAYER, UNDO,  # noqa: E402
+                      WALL, at, cell_centre, close_warning, enter_edit_mode, level_bytes,
+                      make_program_folder, start_game, wait_player_at)
 
 WALLS = (40, 41, 42)
 DOOR_CELL = 5  # on the top row: the player walks right into it from cell 1
 SAVE_NAME = "kept"
-
-
-def make_program_folder(root, glimbo):
-    folder = os.path.join(root, "program")
-    os.makedirs(folder)
-    for name in ("glimbo", "glimbo_sound.so"):
-        source = os.path.join(os.path.dirname(glimbo), name)
-        if os.path.exists(source):
-            shutil.copy2(source, os.path.join(folder, name))
-    return folder
 
 
 def _drawn(rgb):
@@ -66,21 +56,26 @@ def press_undo(session, main):
     session.press(*at(main, UNDO), hold=0.2, drift=(3, 2))
 
 
+def close_main_window(session, main):
+    """Alt+F4 on the main window; returns the question whether to save, once it has the
+    focus."""
+    session.wait_focus(main, "the main window")
+    session.key("alt+F4")
+    question = session.wait_window(MAIN_TITLE, "the question whether to save", timeout=5,
+                                   smaller_than=MAIN_SIZE)
+    session.wait_focus(question, "the question")
+    return question
+
+
 def play(session, glimbo):
-    folder = make_program_folder(session.tmp, os.path.abspath(glimbo))
+    folder = make_program_folder(session.tmp, glimbo)
     session.step("starting Xvfb and openbox, then the game")
     session.start_x()
     session.start_window_manager()
-    proc = session.spawn([os.path.join(folder, "glimbo")], "glimbo", cwd=session.tmp)
-    main = close_splash(session)
-    session.wait_focus(main, "the main window")
+    proc, main = start_game(session, folder)
 
     session.step("switching to Edit Mode")
-    session.press(*at(main, EDIT_MODE), hold=0.15)
-    warning = session.wait_window("^Warning", "the editor's warning", timeout=3)
-    session.wait_focus(warning, "the warning")
-    session.key("Return")
-    session.wait_window_gone(warning, "the warning to close on Return")
+    close_warning(session, enter_edit_mode(session, main, 0.15, timeout=3))
 
     session.step("painting walls on cells %s and a door on cell %d" % (WALLS, DOOR_CELL))
     session.press(*at(main, PALETTE[WALL]), hold=0.12)
@@ -110,22 +105,14 @@ def play(session, glimbo):
     shot = session.screenshot("painted level back")
 
     session.step("closing the window with unsaved painting, and cancelling")
-    session.wait_focus(main, "the main window")
-    session.key("alt+F4")
-    question = session.wait_window(MAIN_TITLE, "the question whether to save", timeout=5,
-                                   smaller_than=MAIN_SIZE)
-    session.wait_focus(question, "the question")
+    question = close_main_window(session, main)
     session.key("Escape")
     session.wait_window_gone(question, "the question to close on Escape")
     session.check_alive()
     main = session.wait_window(MAIN_TITLE, "the main window still open", size=MAIN_SIZE)
 
     session.step("closing again and saving through the question")
-    session.wait_focus(main, "the main window")
-    session.key("alt+F4")
-    question = session.wait_window(MAIN_TITLE, "the question whether to save", timeout=5,
-                                   smaller_than=MAIN_SIZE)
-    session.wait_focus(question, "the question")
+    question = close_main_window(session, main)
     session.key("Return")  # Save, the default
     dialog = session.wait_window("^Save Level", "the Save Level dialog")
     session.wait_focus(dialog, "the Save Level dialog")

@@ -341,14 +341,17 @@ class Session:
         values = dict(line.split("=", 1) for line in answer.stdout.split())
         return int(values["X"]), int(values["Y"])
 
-    def press(self, x, y, hold=0.15, drift=(0, 0), button=1, pause=0.1):
-        """A press as a hand makes it: the button goes down, stays down for `hold` seconds
-        while the pointer drifts by `drift` pixels in small moves, and comes up again."""
+    def _move_pointer(self, x, y):
         # xdotool's --sync waits for the pointer to move, which it never does when it is
         # there already: the second press of a double click came 15 s late that way.
         if self.pointer() != (x, y):
             self._run(["xdotool", "mousemove", "--sync", str(x), str(y)])
             time.sleep(0.05)
+
+    def press(self, x, y, hold=0.15, drift=(0, 0), button=1, pause=0.1):
+        """A press as a hand makes it: the button goes down, stays down for `hold` seconds
+        while the pointer drifts by `drift` pixels in small moves, and comes up again."""
+        self._move_pointer(x, y)
         self._run(["xdotool", "mousedown", str(button)])
         moves = 3 if drift != (0, 0) else 0
         for i in range(1, moves + 1):
@@ -363,9 +366,7 @@ class Session:
         """A double click as a hand makes it: two presses of `hold` seconds, `gap` seconds
         apart. One xdotool run times both, so that a loaded machine does not stretch the gap
         past the double-click interval."""
-        if self.pointer() != (x, y):
-            self._run(["xdotool", "mousemove", "--sync", str(x), str(y)])
-            time.sleep(0.05)
+        self._move_pointer(x, y)
         b = str(button)
         self._run(["xdotool", "mousedown", b, "sleep", str(hold), "mouseup", b, "sleep", str(gap),
                    "mousedown", b, "sleep", str(hold), "mouseup", b])
