@@ -77,11 +77,18 @@ void BenchInstall::zipAgainstFolder()
         clock.start();
         f.installer.install();
         const double ms = double(clock.nsecsElapsed()) / 1e6;
+        // An install that went well says so in one message, and in nothing else.
+        const bool told = f.prompter.messages.size() == 1
+            && f.prompter.messages.first().startsWith(
+                QStringLiteral("The game pack \"Forest\" is installed in "));
+        f.prompter.messages.clear();
         // Each round installs into an empty program folder, as a first install does.
-        if (QDir(f.dir.file(QStringLiteral("Forest"))).entryList(QDir::Files).size() != Levels + 1
+        if (!told
+            || QDir(f.dir.file(QStringLiteral("Forest"))).entryList(QDir::Files).size() != Levels + 1
             || !QFile::remove(f.dir.file(QStringLiteral("Forest.pak")))
             || !QDir(f.dir.file(QStringLiteral("Forest"))).removeRecursively())
-            qFatal("the pack was not installed whole from %s", qPrintable(chosen));
+            qFatal("the pack was not installed whole, or not told so, from %s",
+                   qPrintable(chosen));
         return ms;
     };
     install(byFolder); // the first round warms the caches for both
@@ -91,7 +98,6 @@ void BenchInstall::zipAgainstFolder()
         folder << install(byFolder);
         zip << install(byZip);
     }
-    QVERIFY(f.prompter.messages.isEmpty());
     const double ratio = median(zip) / median(folder);
     qInfo("installing %d levels and a picture, median of %d: from the folder %.2f ms, from a "
           "zip %.2f ms: the zip takes %.2f times the folder's time (goal: at most 2)%s",

@@ -2,6 +2,7 @@
 
 #include "filechoosers.h"
 #include "packarchive.h"
+#include "packinstaller.h"
 #include "prompter.h"
 
 #include <QDir>
@@ -36,9 +37,9 @@ ArchivedPack::ArchivedPack(FileChoosers &choosers, const QString &destination,
 {
     const QString archivePath = m_chosenDir + m_chosenFile;
     auto refuse = [&](const QString &why) {
-        prompter.message(QStringLiteral("Install Game Pack"),
+        prompter.message(InstallTitle(),
                          QStringLiteral("%1 can't be installed: %2.\nNothing was installed.")
-                                    .arg(m_chosenFile, why));
+                             .arg(m_chosenFile, why));
     };
     QFile archive(archivePath);
     if (!archive.open(QIODevice::ReadOnly)) {

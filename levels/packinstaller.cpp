@@ -19,12 +19,12 @@
 
 namespace glimbo {
 
-namespace {
-
-QString title()
+QString InstallTitle()
 {
     return QStringLiteral("Install Game Pack");
 }
+
+namespace {
 
 // Copies one file through a temporary one, so a failure leaves the old file as it was.
 bool copyOne(const QString &source, const QString &target, QString &error)
@@ -101,7 +101,7 @@ struct PackInstaller::Copy
     {
         ++failed;
         qCWarning(lcInstall).noquote() << text;
-        prompter.message(title(), text);
+        prompter.message(InstallTitle(), text);
     }
 };
 
@@ -180,7 +180,7 @@ void PackInstaller::install()
     // The pack is named after its list file less ".pak"; any other file (a picture, typed or
     // left over from another dialog) names no pack, and nothing of it is installed.
     if (!m_choosers.chosenFile.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive)) {
-        m_prompter.message(title(),
+        m_prompter.message(InstallTitle(),
                            QStringLiteral("\"%1\" can't be installed: a game pack is installed "
                                           "from its list file, whose name ends in \".pak\", or "
                                           "from an archive of its folder.")
@@ -200,7 +200,7 @@ bool PackInstaller::installPack(const QString &listFile, const QString &destinat
     // The pack folder has to be a folder of its own inside the destination; a file's name holds
     // no separator, so "." and ".." are the names that would step out of it.
     if (packName.isEmpty() || packName == QLatin1String(".") || packName == QLatin1String("..")) {
-        m_prompter.message(title(),
+        m_prompter.message(InstallTitle(),
                            QStringLiteral("\"%1\" can't be installed: its name doesn't make a "
                                           "game pack name.")
                                .arg(listName));
@@ -254,7 +254,7 @@ bool PackInstaller::installPack(const QString &listFile, const QString &destinat
     if (!note.isEmpty())
         text += QLatin1Char('\n') + note;
     text += QStringLiteral("\nThe New Game menu lists it from the next start of the game.");
-    m_prompter.message(title(), text);
+    m_prompter.message(InstallTitle(), text);
     return true;
 }
 

@@ -10,6 +10,9 @@ namespace glimbo {
 class FileChoosers;
 class FocusKeeper;
 
+// The title of every message of an install, the archive's refusals too.
+QString InstallTitle();
+
 // Installs a game pack from the folder its maker put it in: the level files and pictures beside
 // the chosen list file go into a pack folder, then the list file goes beside that folder. The
 // pack goes into the program folder where the game may write there, else into the player's own

@@ -151,6 +151,20 @@ struct Download
     }
 };
 
+// The game's file choosers, with a player who chooses `path` at Install Game Pack.
+struct ChosenForInstall
+{
+    ChosenForInstall(const QString &path, const QString &programFolder)
+        : choosers(service, programFolder)
+    {
+        script.choose({path});
+        choosers.ChooseGamePack();
+    }
+    ScriptedDialogs script;
+    FileDialogService service{script};
+    FileChoosers choosers;
+};
+
 } // namespace
 
 class TestPackArchive : public QObject
@@ -528,11 +542,8 @@ void TestPackArchive::unopenedOrNoRoomIsARefusal()
     ProgramFolder program;
     if (destination.isEmpty())
         destination = program.path();
-    ScriptedDialogs script;
-    FileDialogService service(script);
-    FileChoosers choosers(service, program.path());
-    script.choose({path});
-    choosers.ChooseGamePack();
+    ChosenForInstall chosen(path, program.path());
+    FileChoosers &choosers = chosen.choosers;
     ScriptedPrompter prompter;
     const QStringList before = listing(program.outside());
     {
@@ -557,11 +568,8 @@ void TestPackArchive::unpacksBesideADestinationNotMadeYet()
                                        makeArchive(ArchiveKind::Zip, forest()));
     ProgramFolder data;
     const QString destination = data.file(QStringLiteral("glimbo/packs"));
-    ScriptedDialogs script;
-    FileDialogService service(script);
-    FileChoosers choosers(service, data.path());
-    script.choose({path});
-    choosers.ChooseGamePack();
+    ChosenForInstall chosen(path, data.path());
+    FileChoosers &choosers = chosen.choosers;
     ScriptedPrompter prompter;
     {
         const ArchivedPack archive(choosers, destination, prompter);
