@@ -30,22 +30,21 @@ Report CheckPackArchive(const QString &archivePath, std::optional<qint64> solve)
     if (!pack.ok)
         return fail(pack.refusal);
 
-    report = CheckPack(unpacked.path() + QLatin1Char('/') + pack.listFile, solve);
+    QStringList packWarnings;
+    if (!pack.ignored.isEmpty()) {
+        QStringList names;
+        for (const QString &name : pack.ignored)
+            names << quoted(name);
+        packWarnings << QStringLiteral("%1: warning: not installed with the pack: %2")
+                            .arg(label, names.join(QStringLiteral(", ")));
+    }
+    report = CheckPack(unpacked.path() + QLatin1Char('/') + pack.listFile, solve, packWarnings);
     // The lines speak of the archive and the folder inside it, not of where it was unpacked.
     QString inside = QDir::toNativeSeparators(archivePath);
     if (!pack.packFolder.isEmpty())
         inside += QDir::separator() + QDir::toNativeSeparators(pack.packFolder);
     for (QString &line : report.lines)
         line.replace(QDir::toNativeSeparators(unpacked.path()), inside);
-    if (!pack.ignored.isEmpty()) {
-        QStringList names;
-        for (const QString &name : pack.ignored)
-            names << quoted(name);
-        report.lines.insert(report.lines.size() - 1,
-                            QStringLiteral("%1: warning: not installed with the pack: %2")
-                                .arg(label, names.join(QStringLiteral(", "))));
-        report.verdict = std::max(report.verdict, Verdict::Warning);
-    }
     return report;
 }
 

@@ -146,13 +146,19 @@ QString summary(const QString &label, Verdict verdict, Tally tally)
 
 } // namespace
 
-Report CheckPack(const QString &listPath, std::optional<qint64> solve)
+Report CheckPack(const QString &listPath, std::optional<qint64> solve,
+                 const QStringList &packWarnings)
 {
     Report report;
     const QFileInfo info(listPath);
     const QString label = info.fileName();
+    const auto warnOfThePack = [&] {
+        for (const QString &line : packWarnings)
+            add(report, line, Verdict::Warning);
+    };
     QFile list(listPath);
     if (const QString unopened = OpenAsTheGame(list); !unopened.isEmpty()) {
+        warnOfThePack();
         add(report, QStringLiteral("%1: FAILED: can't be opened: %2").arg(label, unopened),
             Verdict::Failed);
         return report;
@@ -167,6 +173,7 @@ Report CheckPack(const QString &listPath, std::optional<qint64> solve)
     LevelNameReader names(list);
     const Tally tally = checkLevels(report, names, folder.path, solve);
     if (tally.levels == 0) {
+        warnOfThePack();
         add(report,
             QStringLiteral("%1: FAILED: no levels: the list names none, and there is no "
                            "Level1.lev")
@@ -175,6 +182,7 @@ Report CheckPack(const QString &listPath, std::optional<qint64> solve)
         return report;
     }
     checkPackWide(report, label, info.fileName().chopped(4), tally.levels);
+    warnOfThePack();
     report.lines << summary(label, report.verdict, tally);
     return report;
 }

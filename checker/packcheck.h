@@ -48,7 +48,10 @@ Report CheckLevel(const QString &path, const QString &label, const std::optional
 
 // A pack's list file with its levels: beside it as the pack is shared, or in the folder named
 // after it as the pack is installed. One line per level, and what concerns the whole pack.
-Report CheckPack(const QString &listPath, std::optional<qint64> solve = std::nullopt);
+// packWarnings: warning lines of the caller's about the whole pack, put with the pack's own
+// before the summary, which counts them.
+Report CheckPack(const QString &listPath, std::optional<qint64> solve = std::nullopt,
+                 const QStringList &packWarnings = {});
 
 // A pack shared as one archive (.zip, .tar and the compressed tars): refused as the installer
 // refuses it, or else the lines of CheckPack for the pack folder it holds.

@@ -760,8 +760,10 @@ void TestPackArchive::checkerReadsArchives()
                                         makeArchive(kind, good));
     const auto [extraStatus, extraOut] = run(extra);
     QCOMPARE(extraStatus, 0);
-    QVERIFY2(extraOut.contains(
-                 QStringLiteral("Extra%1: warning: not installed with the pack: \"%2notes.txt\"\n")
+    // The warning stands with the pack's own, and the pack's summary counts it.
+    QVERIFY2(extraOut.endsWith(
+                 QStringLiteral("Extra%1: warning: not installed with the pack: \"%2notes.txt\"\n"
+                                "Forest.pak: warning: 2 levels\n")
                      .arg(suffixOf(kind), QString::fromUtf8(prefix))),
              qPrintable(extraOut));
 }
