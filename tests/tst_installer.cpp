@@ -1,10 +1,17 @@
 // Install Game Pack: a pack copied from where its maker put it into the program folder.
+#include "gamefolders.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace glimbo;
 using namespace glimbo::test;
@@ -25,6 +32,8 @@ private slots:
     void theEndMessageNamesTheLevels();
     void aWritableProgramFolderTakesThePack();
     void installIntoThePlayersFolderMakesIt();
+    void theFolderAPlayerMayWriteTakesThePack_data();
+    void theFolderAPlayerMayWriteTakesThePack();
 };
 
 void TestInstaller::installCopiesThePackBesideTheProgram()
@@ -300,8 +309,10 @@ void TestInstaller::aWritableProgramFolderTakesThePack()
 
 void TestInstaller::installIntoThePlayersFolderMakesIt()
 {
-    // Where the program folder can't be written, the player's folder takes the pack: the
-    // folder is made, and nothing lands anywhere else.
+    // A pack installed into the player's folder, which is not there yet, as the installer
+    // installs where the program folder can't be written (which folder it takes:
+    // theFolderAPlayerMayWriteTakesThePack): the folder is made, and nothing lands anywhere
+    // else.
     CommandFixture f;
     ProgramFolder source;
     source.write(QStringLiteral("Forest.pak"), "Entrance\r\nMaze\r\n");
@@ -320,6 +331,79 @@ void TestInstaller::installIntoThePlayersFolderMakesIt()
     QVERIFY(f.prompter.messages[0].startsWith(
         QStringLiteral("The game pack \"Forest\" is installed in %1.\n")
             .arg(QDir::toNativeSeparators(f.player.path()))));
+}
+
+namespace {
+
+// The user "nobody", whom no folder of root's lets write.
+constexpr uid_t Nobody = 65534;
+constexpr gid_t NobodysGroup = 65534;
+
+// What a child process reports through its exit status.
+enum Choice { ProgramFolderChosen, PlayersFolderChosen, NeitherChosen, CantDropRoot, Unreached };
+
+} // namespace
+
+void TestInstaller::theFolderAPlayerMayWriteTakesThePack_data()
+{
+    // The program folder, made by root with this mode and owner.
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("playersOwn");
+    QTest::addColumn<bool>("programFolder"); // chosen; else the player's folder, made
+    QTest::newRow("an install for the whole system") << 0755 << false << false;
+    QTest::newRow("a folder every user may write") << 0777 << false << true;
+    QTest::newRow("an install into the player's own folders") << 0755 << true << true;
+}
+
+void TestInstaller::theFolderAPlayerMayWriteTakesThePack()
+{
+    // For root every folder is writable, so the choice is seen as a player sees it: by a child
+    // that has dropped to another user.
+    if (geteuid() != 0)
+        QSKIP("Only root can run the check as another user; as an ordinary user it would see "
+              "just the folders it may write itself");
+    QFETCH(int, mode);
+    QFETCH(bool, playersOwn);
+    QFETCH(bool, programFolder);
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    QCOMPARE(::chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
+    const QString program = base.filePath(QStringLiteral("program"));
+    const QString home = base.filePath(QStringLiteral("home"));
+    const QString player = home + QStringLiteral("/glimbo");
+    QVERIFY(QDir().mkpath(program));
+    QVERIFY(QDir().mkpath(home));
+    QCOMPARE(::chmod(QFile::encodeName(program).constData(), mode_t(mode)), 0);
+    if (playersOwn)
+        QCOMPARE(::chown(QFile::encodeName(program).constData(), Nobody, NobodysGroup), 0);
+    QCOMPARE(::chown(QFile::encodeName(home).constData(), Nobody, NobodysGroup), 0);
+
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // No return into the test from here, and none of its clean-up: only _exit.
+        int choice = CantDropRoot;
+        if (setgroups(0, nullptr) == 0 && setgid(NobodysGroup) == 0 && setuid(Nobody) == 0) {
+            if (access(QFile::encodeName(home).constData(), W_OK | X_OK) != 0) {
+                choice = Unreached;
+            } else {
+                const QString chosen = WritableGameFolder(program, player);
+                choice = chosen == program ? ProgramFolderChosen
+                    : chosen == player     ? PlayersFolderChosen
+                                           : NeitherChosen;
+            }
+        }
+        _exit(choice);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    if (WEXITSTATUS(status) == Unreached)
+        QSKIP("The temporary folder is out of reach of the user nobody");
+    QCOMPARE(WEXITSTATUS(status), programFolder ? int(ProgramFolderChosen)
+                                                : int(PlayersFolderChosen));
+    // The player's folder is made only when it takes the pack.
+    QCOMPARE(QFileInfo(player).isDir(), !programFolder);
 }
 
 QTEST_MAIN(TestInstaller)

@@ -766,6 +766,21 @@ void TestPackArchive::checkerReadsArchives()
                                 "Forest.pak: warning: 2 levels\n")
                      .arg(suffixOf(kind), QString::fromUtf8(prefix))),
              qPrintable(extraOut));
+    // The warning stands just before the pack's last line, its summary, and the other lines
+    // are those of the same pack without the file.
+    const QString plain = download.save(QStringLiteral("Plain") + suffixOf(kind),
+                                        makeArchive(kind, forest(prefix)));
+    QString plainOut = run(plain).second;
+    plainOut.replace(QStringLiteral("Plain") + suffixOf(kind),
+                     QStringLiteral("Extra") + suffixOf(kind));
+    QStringList expectedExtra = plainOut.split(QLatin1Char('\n'));
+    QCOMPARE(expectedExtra.takeLast(), QString()); // after the end of the last line
+    expectedExtra.insert(expectedExtra.size() - 1,
+                         QStringLiteral("Extra%1: warning: not installed with the pack: "
+                                        "\"%2notes.txt\"")
+                             .arg(suffixOf(kind), QString::fromUtf8(prefix)));
+    expectedExtra << QString();
+    QCOMPARE(extraOut.split(QLatin1Char('\n')), expectedExtra);
 }
 
 QTEST_MAIN(TestPackArchive)

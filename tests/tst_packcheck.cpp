@@ -70,7 +70,8 @@ void TestPackCheck::packs_data()
 {
     // The pack is P.pak with these lines, and Level1.lev, ... with these contents, shared
     // (levels beside the list) unless installed (in the folder P); "FOLDER" is a folder.
-    // pictures: PNG files made beside the levels, and in another folder, <other>.
+    // pictures: PNG files made beside the levels, and in another folder, <other>; a name
+    // ending in .lev is made a level file that every check would pass.
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<QList<QByteArray>>("levels");
     QTest::addColumn<bool>("installed");
@@ -225,6 +226,18 @@ void TestPackCheck::packs_data()
                        "picture; no name in the list: it plays without one",
                        "P.pak: warning: 2 levels, 1 with warnings"}
         << 0;
+    // The game never opens Level02.lev for level 2, so the pack's files end at Level1.lev
+    // and the names after it are missing together, however the files with zeros are named.
+    QTest::newRow("level files numbered with leading zeros")
+        << QByteArray("Hall\r\nCellar\r\nAttic\r\n") << QList<QByteArray>{goodLevel()} << false
+        << QStringList{"Level02.lev", "Level03.lev"}
+        << QStringList{shared,
+                       "Level1.lev \"Hall\": ok: loads; 1 player; a door in reach; no border "
+                       "picture",
+                       "Level2.lev to Level3.lev: FAILED: missing: the list names 2 more "
+                       "levels, but there are no such files, so the pack ends before them",
+                       "P.pak: FAILED: 3 levels, 2 failed"}
+        << 1;
     QTest::newRow("no levels") << QByteArray() << QList<QByteArray>{} << false << QStringList{}
                                << QStringList{shared, "P.pak: FAILED: no levels: the list names "
                                                       "none, and there is no Level1.lev"}
@@ -316,10 +329,14 @@ void TestPackCheck::packs()
         else
             dir.write(file, bytes);
     }
-    for (const QString &picture : pictures)
-        savePicture(picture.startsWith(QLatin1String("<other>/"))
-                        ? other.file(picture.mid(8))
-                        : dir.file(levelFolder + picture));
+    for (const QString &picture : pictures) {
+        if (picture.endsWith(QLatin1String(".lev")))
+            dir.write(levelFolder + picture, goodLevel());
+        else
+            savePicture(picture.startsWith(QLatin1String("<other>/"))
+                            ? other.file(picture.mid(8))
+                            : dir.file(levelFolder + picture));
+    }
 
     const Output result =
         runChecker({dir.file(QStringLiteral("P.pak"))},
