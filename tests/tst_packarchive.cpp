@@ -760,14 +760,8 @@ void TestPackArchive::checkerReadsArchives()
                                         makeArchive(kind, good));
     const auto [extraStatus, extraOut] = run(extra);
     QCOMPARE(extraStatus, 0);
-    // The warning stands with the pack's own, and the pack's summary counts it.
-    QVERIFY2(extraOut.endsWith(
-                 QStringLiteral("Extra%1: warning: not installed with the pack: \"%2notes.txt\"\n"
-                                "Forest.pak: warning: 2 levels\n")
-                     .arg(suffixOf(kind), QString::fromUtf8(prefix))),
-             qPrintable(extraOut));
-    // The warning stands just before the pack's last line, its summary, and the other lines
-    // are those of the same pack without the file.
+    // The other lines are those of the same pack without the file; the warning stands with the
+    // pack's own, just before its summary, which counts it.
     const QString plain = download.save(QStringLiteral("Plain") + suffixOf(kind),
                                         makeArchive(kind, forest(prefix)));
     QString plainOut = run(plain).second;
@@ -775,6 +769,8 @@ void TestPackArchive::checkerReadsArchives()
                      QStringLiteral("Extra") + suffixOf(kind));
     QStringList expectedExtra = plainOut.split(QLatin1Char('\n'));
     QCOMPARE(expectedExtra.takeLast(), QString()); // after the end of the last line
+    QCOMPARE(expectedExtra.last(), QStringLiteral("Forest.pak: ok: 2 levels"));
+    expectedExtra.last() = QStringLiteral("Forest.pak: warning: 2 levels");
     expectedExtra.insert(expectedExtra.size() - 1,
                          QStringLiteral("Extra%1: warning: not installed with the pack: "
                                         "\"%2notes.txt\"")
