@@ -334,8 +334,13 @@ Search search(const LevelRead &level, bool playOnDead, qint64 limit)
                 codec.encode(next, bytes);
                 const auto [m, added] = store.add(bytes, n, a, depth);
                 if (!added) {
-                    // The bound is not always kind enough for the first way to a state to be
-                    // its shortest; a shorter one takes its place.
+                    // The bound is consistent, so a state is taken up by its shortest way, but
+                    // it can be put in the queue by a longer one first: two ways can end in one
+                    // state with a shot or throw more on one (a step onto a grenade, its throw
+                    // at the item behind it and a bullet into the wall end where one bullet
+                    // through both and the step end, one action sooner), and of equal bounds
+                    // the deeper is taken up first. The shorter way takes its place before the
+                    // state is taken up.
                     if (depth < store.depth(m)) {
                         store.reach(m, n, a, depth);
                         push(m, depth + bound(next));
