@@ -44,9 +44,9 @@ struct PackFolder
     bool installed = false;
 };
 
-PackFolder packFolder(const QFileInfo &list)
+PackFolder packFolder(const QFileInfo &list, const QString &packName)
 {
-    const QString installed = list.absolutePath() + QLatin1Char('/') + list.fileName().chopped(4);
+    const QString installed = list.absolutePath() + QLatin1Char('/') + packName;
     if (QFileInfo(installed).isDir())
         return {installed, true};
     return {list.absolutePath(), false};
@@ -163,7 +163,16 @@ Report CheckPack(const QString &listPath, std::optional<qint64> solve,
             Verdict::Failed);
         return report;
     }
-    const PackFolder folder = packFolder(info);
+    // The installer's rule for the pack's name: a list it refuses makes no pack, and its name
+    // is never taken for a folder.
+    const PackName pack = PackNameOf(label);
+    if (!pack.ok()) {
+        warnOfThePack();
+        add(report, QStringLiteral("%1: FAILED: can't be installed: %2").arg(label, pack.refusal),
+            Verdict::Failed);
+        return report;
+    }
+    const PackFolder folder = packFolder(info, pack.name);
     report.lines << QStringLiteral("%1: a pack as %2, its levels in %3")
                         .arg(label, folder.installed ? QStringLiteral("installed")
                                                      : QStringLiteral("shared"),
@@ -181,7 +190,7 @@ Report CheckPack(const QString &listPath, std::optional<qint64> solve,
             Verdict::Failed);
         return report;
     }
-    checkPackWide(report, label, info.fileName().chopped(4), tally.levels);
+    checkPackWide(report, label, pack.name, tally.levels);
     warnOfThePack();
     report.lines << summary(label, report.verdict, tally);
     return report;
@@ -200,7 +209,8 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
                                  QStringLiteral("A pack's list file (.pak), with its levels "
                                                 "beside it or in the folder named after it, "
                                                 "a pack archive (.zip, .tar, .tar.gz, .tgz, "
-                                                ".tar.xz, .tar.bz2), or a level file (.lev)."),
+                                                ".tar.xz, .txz, .tar.bz2, .tbz2), or a level "
+                                                "file (.lev)."),
                                  QStringLiteral("FILE..."));
     const QCommandLineOption solveOption(
         QStringLiteral("solve"),

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace glimbo {
 
 // Everything that stops the game to tell or ask the user something goes through here, so that
@@ -21,6 +23,13 @@ public:
     virtual ReplaceAnswer askReplace(const QString &fileName) = 0;
     // Asks, as the main window is closed with a painted level not saved, whether to save it.
     virtual CloseAnswer askSaveBeforeClosing() = 0;
+    // Runs `work`, which may take a while and touches nothing of the game's, to its end; a
+    // window says `text` meanwhile and keeps the game's windows answering. Here: at once.
+    virtual void whileBusy(const QString &text, const std::function<void()> &work)
+    {
+        Q_UNUSED(text);
+        work();
+    }
 };
 
 } // namespace glimbo

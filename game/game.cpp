@@ -114,6 +114,8 @@ void Game::loadStep()
     m_board.SetCellImage(1, MovePic(Dir::Right));
     // The pistol flag starts clear; the border pieces always stretch their picture.
     m_board.SetFacing(Dir::Right);
+    // An install that a kill cut short is finished or undone before its pack could be listed.
+    m_installer.recoverInstalls();
     m_packs.readPackFiles();
     m_packs.RefreshGamePacks();
     m_focus.start();

@@ -8,6 +8,7 @@
 #include "packarchive.h"
 #include "packnames.h"
 #include "safewrite.h"
+#include "stagedinstall.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <optional>
+#include <cerrno>
+#include <cstdio>
 
 namespace glimbo {
 
@@ -81,20 +83,61 @@ QString levelsLine(const QString &listFile)
              shown.join(QStringLiteral(", ")));
 }
 
+// The levels the list names past the last level file there is: play ends before them. None
+// when every name has its file.
+QString missingLine(const QString &listFile, const QString &packFolder)
+{
+    QFile list(listFile);
+    if (!list.open(QIODevice::ReadOnly))
+        return {};
+    LevelNameReader reader(list);
+    QStringList missing;
+    int first = 0;
+    for (int k = 1;; ++k) {
+        const std::optional<QString> name = reader.next();
+        if (!name)
+            break;
+        if (first == 0 && !QFileInfo(packFolder + QStringLiteral("/Level%1.lev").arg(k)).isFile())
+            first = k;
+        if (first != 0)
+            missing << MenuName(*name);
+    }
+    if (missing.isEmpty())
+        return {};
+    constexpr qsizetype Shown = 10;
+    QStringList shown = missing.first(std::min(missing.size(), Shown));
+    if (missing.size() > shown.size())
+        shown << QStringLiteral("and %1 more").arg(missing.size() - shown.size());
+    if (missing.size() == 1)
+        return QStringLiteral("The list names %1 as level %2, but there is no Level%2.lev: the "
+                              "pack ends before it.")
+            .arg(shown.first())
+            .arg(first);
+    return QStringLiteral("The list names %1 more levels from level %2 on (%3), but there is no "
+                          "Level%2.lev: the pack ends before them.")
+        .arg(missing.size())
+        .arg(first)
+        .arg(shown.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
-// One install's copies: the answers that hold for the rest of it, and how it went.
+// One install's copies into the pack being put together: the answers that hold for the rest
+// of it, and how it went. Each file is asked about as the installed one it would replace.
 struct PackInstaller::Copy
 {
-    explicit Copy(Prompter &p) : prompter(p) {}
+    Copy(Prompter &p, StagedInstall &s) : prompter(p), stage(s) {}
 
     Prompter &prompter;
+    StagedInstall &stage;
+    bool move = false; // the sources are the install's own: moved, not copied
     bool replaceAll = false;
     bool cancelled = false;
     int failed = 0;
     QStringList kept; // files the user chose not to replace
 
-    void files(const QStringList &sources, const QString &destinationFolder);
+    // source into staged, where installed is the file it replaces.
+    void file(const QString &source, const QString &installed, const QString &staged);
     // A step that fails is told in a message box and the next step runs; the log keeps them
     // all, since the boxes are gone once clicked away.
     void fail(const QString &text)
@@ -105,50 +148,60 @@ struct PackInstaller::Copy
     }
 };
 
-void PackInstaller::Copy::files(const QStringList &sources, const QString &destinationFolder)
+void PackInstaller::Copy::file(const QString &source, const QString &installed,
+                               const QString &staged)
 {
-    for (const QString &source : sources) {
-        const QFileInfo from(source);
-        const QFileInfo to(destinationFolder + QLatin1Char('/') + from.fileName());
-        if (to.exists() && to.canonicalFilePath() == from.canonicalFilePath())
-            continue; // already where it belongs
-        if (to.exists()) {
-            if (to.isDir()) {
-                fail(QStringLiteral("Cannot copy %1: a folder of that name is in the way.")
-                         .arg(from.fileName()));
-                continue;
-            }
-            if (!replaceAll) {
-                const auto answer = prompter.askReplace(from.fileName());
-                if (answer == Prompter::ReplaceAnswer::Cancel) {
-                    qCDebug(lcInstall).noquote() << "Cancelled before" << from.fileName();
-                    cancelled = true;
-                    return;
-                }
-                if (answer == Prompter::ReplaceAnswer::No) {
-                    kept << from.fileName();
-                    continue;
-                }
-                replaceAll = answer == Prompter::ReplaceAnswer::YesToAll;
-            }
-            // A file without any write permission is read-only for root too, whom
-            // isWritable() always lets through.
-            const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup
-                | QFileDevice::WriteOther;
-            if (!to.isWritable() || !(to.permissions() & writeBits)) {
-                fail(QStringLiteral("Cannot copy %1: the file it would replace is read-only.")
-                         .arg(from.fileName()));
-                continue;
-            }
+    const QFileInfo from(source);
+    const QFileInfo to(installed);
+    const QString shownFolder = QDir::toNativeSeparators(to.absolutePath());
+    if (to.exists() && to.canonicalFilePath() == from.canonicalFilePath())
+        return; // already where it belongs
+    if (to.exists()) {
+        if (to.isDir()) {
+            fail(QStringLiteral("Cannot copy %1: a folder of that name is in the way.")
+                     .arg(from.fileName()));
+            return;
         }
-        QString error;
-        if (copyOne(source, to.filePath(), error))
-            qCDebug(lcInstall).noquote() << "Copied" << QDir::toNativeSeparators(source) << "to"
-                                         << QDir::toNativeSeparators(to.filePath());
-        else
-            fail(QStringLiteral("Cannot copy %1 to %2:\n%3")
-                     .arg(from.fileName(), QDir::toNativeSeparators(destinationFolder), error));
+        if (!replaceAll) {
+            const auto answer = prompter.askReplace(from.fileName());
+            if (answer == Prompter::ReplaceAnswer::Cancel) {
+                qCDebug(lcInstall).noquote() << "Cancelled before" << from.fileName();
+                cancelled = true;
+                return;
+            }
+            if (answer == Prompter::ReplaceAnswer::No) {
+                kept << from.fileName();
+                return;
+            }
+            replaceAll = answer == Prompter::ReplaceAnswer::YesToAll;
+        }
+        // A file without any write permission is read-only for root too, whom isWritable()
+        // always lets through.
+        const auto writeBits =
+            QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        if (!to.isWritable() || !(to.permissions() & writeBits)) {
+            fail(QStringLiteral("Cannot copy %1: the file it would replace is read-only.")
+                     .arg(from.fileName()));
+            return;
+        }
     }
+    stage.step();
+    QString error;
+    bool done = false;
+    if (move) {
+        done = ::rename(QFile::encodeName(source).constData(),
+                        QFile::encodeName(staged).constData())
+            == 0;
+        if (!done)
+            error = qt_error_string(errno);
+    } else {
+        done = copyOne(source, staged, error);
+    }
+    if (done)
+        qCDebug(lcInstall).noquote() << "Staged" << QDir::toNativeSeparators(source) << "for"
+                                     << QDir::toNativeSeparators(installed);
+    else
+        fail(QStringLiteral("Cannot copy %1 to %2:\n%3").arg(from.fileName(), shownFolder, error));
 }
 
 PackInstaller::PackInstaller(QString programFolder, QString playerFolder,
@@ -163,6 +216,14 @@ QString PackInstaller::installFolder() const
     return WritableGameFolder(m_programFolder, m_playerFolder);
 }
 
+void PackInstaller::recoverInstalls() const
+{
+    for (const QString &folder : {m_programFolder, m_playerFolder}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isWritable())
+            RecoverInstalls(folder);
+    }
+}
+
 void PackInstaller::install()
 {
     const FocusKeeper::Hold hold = m_focus.hold();
@@ -170,13 +231,12 @@ void PackInstaller::install()
     if (m_choosers.chosenFile.isEmpty())
         return;
     const QString destination = installFolder();
-    // A pack archive is checked and unpacked first, into a folder inside the destination; from
-    // here on the chooser names the list file it held, and the pack installs as from a chosen
-    // pack folder.
-    std::optional<ArchivedPack> archive;
-    if (IsPackArchive(m_choosers.chosenFile)
-        && !archive.emplace(m_choosers, destination, m_prompter).ready())
+    RecoverInstalls(destination);
+    const QString chosen = m_choosers.chosenDir + m_choosers.chosenFile;
+    if (IsPackArchive(m_choosers.chosenFile)) {
+        installArchive(chosen, destination);
         return;
+    }
     // The pack is named after its list file less ".pak"; any other file (a picture, typed or
     // left over from another dialog) names no pack, and nothing of it is installed.
     if (!m_choosers.chosenFile.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive)) {
@@ -187,67 +247,105 @@ void PackInstaller::install()
                                .arg(m_choosers.chosenFile));
         return;
     }
-    installPack(m_choosers.chosenDir + m_choosers.chosenFile, destination,
-                archive ? archive->leftOut() : QString());
+    installPack(chosen, destination);
 }
 
-bool PackInstaller::installPack(const QString &listFile, const QString &destination,
-                                const QString &note)
+void PackInstaller::installArchive(const QString &archive, const QString &destination)
+{
+    // The archive is checked and unpacked into the install's own folder, on the destination's
+    // file system; from there the pack installs as from a chosen pack folder.
+    StagedInstall stage(destination);
+    stage.setStep(m_step);
+    const ArchivedPack unpacked(archive, stage, m_prompter);
+    if (unpacked.ready())
+        installPack(unpacked.listFile(), stage, unpacked.leftOut(), true);
+}
+
+bool PackInstaller::installPack(const QString &listFile, const QString &destination)
+{
+    StagedInstall stage(destination);
+    stage.setStep(m_step);
+    return installPack(listFile, stage, QString(), false);
+}
+
+bool PackInstaller::installPack(const QString &listFile, StagedInstall &stage,
+                                const QString &note, bool unpacked)
 {
     const QFileInfo chosen(listFile);
     const QString listName = chosen.fileName();
-    const QString packName = listName.chopped(std::min<qsizetype>(4, listName.size()));
-    // The pack folder has to be a folder of its own inside the destination; a file's name holds
-    // no separator, so "." and ".." are the names that would step out of it.
-    if (packName.isEmpty() || packName == QLatin1String(".") || packName == QLatin1String("..")) {
+    const PackName pack = PackNameOf(listName);
+    if (!pack.ok()) {
         m_prompter.message(InstallTitle(),
-                           QStringLiteral("\"%1\" can't be installed: its name doesn't make a "
-                                          "game pack name.")
-                               .arg(listName));
+                           QStringLiteral("\"%1\" can't be installed: %2.").arg(listName, pack.refusal));
+        return false;
+    }
+    const QString destination = stage.destination();
+    const QString packFolder = destination + QLatin1Char('/') + pack.name;
+    Copy copy(m_prompter, stage);
+    copy.move = unpacked;
+    // Nothing is staged, and nothing put in place, for a pack whose folder can't be there.
+    QString error;
+    const QFileInfo existing(packFolder);
+    if (!stage.valid())
+        error = stage.errorString();
+    else if ((existing.exists() || existing.isSymLink()) && !existing.isDir())
+        error = QStringLiteral("a file of that name is in the way");
+    else if (!stage.startPack(pack.name, error))
+        qCWarning(lcInstall).noquote() << error;
+    if (!error.isEmpty()) {
+        copy.fail(QStringLiteral("Cannot create the folder %1: %2.")
+                      .arg(QDir::toNativeSeparators(packFolder), error));
         return false;
     }
 
-    // Each step that fails is told and the next one still runs, as a desktop copy would.
-    Copy copy(m_prompter);
-    const QString packFolder = destination + QLatin1Char('/') + packName;
-    if (QDir().mkpath(packFolder)) {
-        // The pictures beside the levels go with them: a level finds its border picture in
-        // its own folder when the path it stores names nothing on this machine. Name filters
-        // match whatever the case of the ending.
-        QStringList files;
-        for (const QStringList &patterns : {QStringList{QStringLiteral("*.lev")}, PictureFiles})
-            for (const QFileInfo &f : chosen.dir().entryInfoList(patterns, QDir::Files, QDir::Name))
-                files << f.filePath();
-        // The list file alone is installed all the same: its pack is listed, and finished at
-        // its first level.
-        if (!std::any_of(files.cbegin(), files.cend(), [](const QString &f) {
-                return f.endsWith(QLatin1String(".lev"), Qt::CaseInsensitive);
-            }))
-            qCWarning(lcInstall).noquote()
-                << QStringLiteral("The game pack \"%1\" brings no level: %2 holds no .lev file")
-                       .arg(packName, QDir::toNativeSeparators(chosen.absolutePath()));
-        copy.files(files, packFolder);
-    } else {
-        copy.fail(QStringLiteral("Cannot create the folder %1.")
-                      .arg(QDir::toNativeSeparators(packFolder)));
+    // The pictures beside the levels go with them: a level finds its border picture in its own
+    // folder when the path it stores names nothing on this machine. Name filters match
+    // whatever the case of the ending.
+    QStringList files;
+    for (const QStringList &patterns : {QStringList{QStringLiteral("*.lev")}, PictureFiles})
+        for (const QFileInfo &f : chosen.dir().entryInfoList(patterns, QDir::Files, QDir::Name))
+            files << f.filePath();
+    // The list file alone is installed all the same: its pack is listed, and finished at its
+    // first level.
+    if (!std::any_of(files.cbegin(), files.cend(), [](const QString &f) {
+            return f.endsWith(QLatin1String(".lev"), Qt::CaseInsensitive);
+        }))
+        qCWarning(lcInstall).noquote()
+            << QStringLiteral("The game pack \"%1\" brings no level: %2 holds no .lev file")
+                   .arg(pack.name, QDir::toNativeSeparators(chosen.absolutePath()));
+    for (const QString &file : files) {
+        const QString name = QFileInfo(file).fileName();
+        copy.file(file, packFolder + QLatin1Char('/') + name,
+                  stage.packFolder() + QLatin1Char('/') + name);
+        // A Cancel ends the whole install, and nothing of it is put in place.
+        if (copy.cancelled)
+            return false;
     }
-
-    // A Cancel ends the whole install: the list would make a pack of levels the user stopped.
-    if (copy.cancelled)
-        return false;
     if (chosen.isFile())
-        copy.files({listFile}, destination);
+        copy.file(listFile, destination + QLatin1Char('/') + listName, stage.listFile());
     else
         copy.fail(QStringLiteral("Cannot copy %1: there is no such file.")
                       .arg(QDir::toNativeSeparators(listFile)));
-    if (copy.cancelled || copy.failed > 0)
+    if (copy.cancelled)
+        return false;
+    // What could be staged goes in place even where a copy failed, as a desktop copy leaves
+    // the files it managed.
+    if (!stage.commit(error)) {
+        copy.fail(QStringLiteral("Cannot put the game pack \"%1\" in place in %2:\n%3")
+                      .arg(pack.name, QDir::toNativeSeparators(destination), error));
+        return false;
+    }
+    if (copy.failed > 0)
         return false;
 
     QString text = QStringLiteral("The game pack \"%1\" is installed in %2.")
-                       .arg(packName, QDir::toNativeSeparators(destination));
-    const QString levels = levelsLine(destination + QLatin1Char('/') + listName);
+                       .arg(pack.name, QDir::toNativeSeparators(destination));
+    const QString installedList = destination + QLatin1Char('/') + listName;
+    const QString levels = levelsLine(installedList);
     if (!levels.isEmpty())
         text += QLatin1Char('\n') + levels;
+    if (const QString missing = missingLine(installedList, packFolder); !missing.isEmpty())
+        text += QLatin1Char('\n') + missing;
     if (!copy.kept.isEmpty())
         text += QStringLiteral("\nKept as they were, as you chose: %1.")
                     .arg(copy.kept.join(QStringLiteral(", ")));

@@ -12,6 +12,29 @@ std::optional<QString> LevelNameReader::next()
     return QString::fromLocal8Bit(line);
 }
 
+PackName PackNameOf(const QString &listFileName)
+{
+    // The files the game brings into its program folder, where packs are installed too.
+    static const QStringList gameFiles{QStringLiteral("glimbo"), QStringLiteral("glimbo-check"),
+                                       QStringLiteral("glimbo_sound.so"),
+                                       QStringLiteral("gamepack.txt")};
+    if (!listFileName.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive))
+        return {{}, QStringLiteral("a game pack's list file has a name that ends in \".pak\"")};
+    const QString name = listFileName.chopped(4);
+    // The pack folder is a folder of its own inside the one the list goes into; a file's name
+    // holds no separator, so "." and ".." are the names that would step out of it.
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
+        || name.contains(QLatin1Char('/')))
+        return {{}, QStringLiteral("its name doesn't make a game pack name")};
+    // The New Game menu lists no hidden file, and the installer's own folders start so.
+    if (name.startsWith(QLatin1Char('.')))
+        return {{}, QStringLiteral("a pack whose name starts with \".\" would be hidden from the "
+                                   "New Game menu")};
+    if (gameFiles.contains(name))
+        return {{}, QStringLiteral("\"%1\" is the name of one of the game's own files").arg(name)};
+    return {name, {}};
+}
+
 QStringList ReadLevelNames(QIODevice &list, qsizetype most)
 {
     QStringList names;

@@ -24,6 +24,16 @@ private:
     LineReader m_reader;
 };
 
+// The pack a list file makes, by the list file's name (without its folder): the name less
+// ".pak". The installer and the pack checker both go by this one rule.
+struct PackName
+{
+    QString name;    // when it makes one
+    QString refusal; // else why not; it follows "... can't be installed: "
+    bool ok() const { return refusal.isEmpty(); }
+};
+PackName PackNameOf(const QString &listFileName);
+
 // The first `most` names of a list.
 QStringList ReadLevelNames(QIODevice &list, qsizetype most);
 

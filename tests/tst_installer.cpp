@@ -94,10 +94,11 @@ void TestInstaller::installAgainAsksBeforeReplacing_data()
     QTest::newRow("cancel ends the install")
         << "Level2.lev" << QList<A>{A::Cancel, A::Yes} << QStringList{"Level1.lev"}
         << QStringList{} << false << QStringList{};
-    QTest::newRow("cancel at the list keeps the old one")
+    // Cancel ends it with nothing changed, even after Yes to the levels: the pack stays whole.
+    QTest::newRow("cancel at the list keeps the old pack")
         << "Level2.lev" << QList<A>{A::Yes, A::Yes, A::Cancel}
-        << QStringList{"Level1.lev", "Level2.lev", "P.pak"}
-        << QStringList{"Level1.lev", "Level2.lev"} << false << QStringList{};
+        << QStringList{"Level1.lev", "Level2.lev", "P.pak"} << QStringList{} << false
+        << QStringList{};
     QTest::newRow("yes to all takes the picture too")
         << "brick.png" << QList<A>{A::YesToAll, A::No} << QStringList{"Level1.lev"}
         << QStringList{"Level1.lev", "brick.png", "P.pak"} << true << QStringList{};
@@ -253,14 +254,17 @@ void TestInstaller::installCarriesThePicturesIntoThePackFolder()
 void TestInstaller::theEndMessageNamesTheLevels_data()
 {
     QTest::addColumn<QByteArray>("list");
-    QTest::addColumn<QString>("levels"); // the message's second line
-    QTest::newRow("one level") << QByteArray("Entrance\r\n") << "Its level: Entrance.";
-    QTest::newRow("three levels") << QByteArray("Entrance\r\nMaze\rExit")
-                                  << "Its 3 levels: Entrance, Maze, Exit.";
-    QTest::newRow("an empty list") << QByteArray() << "Its list names no level.";
+    QTest::addColumn<int>("levelFiles"); // Level1.lev to this one
+    QTest::addColumn<QStringList>("lines"); // the message's lines between the first and last
+    QTest::newRow("one level") << QByteArray("Entrance\r\n") << 1
+                               << QStringList{"Its level: Entrance."};
+    QTest::newRow("three levels") << QByteArray("Entrance\r\nMaze\rExit") << 3
+                                  << QStringList{"Its 3 levels: Entrance, Maze, Exit."};
+    QTest::newRow("an empty list") << QByteArray() << 1 << QStringList{"Its list names no level."};
     // Names as the menu shows them: a tab reads as a space, an ampersand stays one.
     QTest::newRow("names as the menu shows them")
-        << QByteArray("Tab\there\r\n&Exit\r\n") << "Its 2 levels: Tab here, &Exit.";
+        << QByteArray("Tab\there\r\n&Exit\r\n") << 2
+        << QStringList{"Its 2 levels: Tab here, &Exit."};
     QByteArray menuFull;
     QStringList first21;
     for (int i = 1; i <= 21; ++i) {
@@ -268,28 +272,59 @@ void TestInstaller::theEndMessageNamesTheLevels_data()
         first21 << QStringLiteral("L%1").arg(i);
     }
     QTest::newRow("21 levels, all in the menu")
-        << menuFull << QStringLiteral("Its 21 levels: %1.").arg(first21.join(QStringLiteral(", ")));
+        << menuFull << 21
+        << QStringList{QStringLiteral("Its 21 levels: %1.").arg(first21.join(QStringLiteral(", ")))};
     QTest::newRow("22 levels, one past the menu")
-        << menuFull + "L22\r\n"
-        << QStringLiteral("Its first 21 levels, which the New Game menu lists: %1; its list "
-                          "names more.")
-               .arg(first21.join(QStringLiteral(", ")));
+        << menuFull + "L22\r\n" << 22
+        << QStringList{QStringLiteral("Its first 21 levels, which the New Game menu lists: %1; "
+                                      "its list names more.")
+                           .arg(first21.join(QStringLiteral(", ")))};
+    // The menu lists every name, but play ends at the first level without its file: the
+    // message says which levels the player will never reach.
+    QTest::newRow("the last level's file missing")
+        << QByteArray("Into the woods\r\nThe clearing\r\n") << 1
+        << QStringList{"Its 2 levels: Into the woods, The clearing.",
+                       "The list names The clearing as level 2, but there is no Level2.lev: the "
+                       "pack ends before it."};
+    QTest::newRow("a file missing in the middle")
+        << QByteArray("One\r\nTwo\r\nThree\r\n") << -2 // all but Level2.lev
+        << QStringList{"Its 3 levels: One, Two, Three.",
+                       "The list names 2 more levels from level 2 on (Two, Three), but there is "
+                       "no Level2.lev: the pack ends before them."};
+    QByteArray fifteen = "A\r\n";
+    for (int i = 2; i <= 15; ++i)
+        fifteen += "L" + QByteArray::number(i) + "\r\n";
+    QTest::newRow("many levels missing")
+        << fifteen << 1
+        << QStringList{"Its 15 levels: A, L2, L3, L4, L5, L6, L7, L8, L9, L10, L11, L12, L13, L14, "
+                       "L15.",
+                       "The list names 14 more levels from level 2 on (L2, L3, L4, L5, L6, L7, "
+                       "L8, L9, L10, L11, and 4 more), but there is no Level2.lev: the pack ends "
+                       "before them."};
 }
 
 void TestInstaller::theEndMessageNamesTheLevels()
 {
     QFETCH(QByteArray, list);
-    QFETCH(QString, levels);
+    QFETCH(int, levelFiles);
+    QFETCH(QStringList, lines);
     CommandFixture f;
     ProgramFolder source;
     source.write(QStringLiteral("Forest.pak"), list);
-    source.write(QStringLiteral("Level1.lev"), simpleLevel(2, 18));
+    for (int k = 1; k <= std::abs(levelFiles); ++k) {
+        if (levelFiles > 0 || k != 2)
+            source.write(QStringLiteral("Level%1.lev").arg(k), simpleLevel(2, 18));
+    }
+    if (levelFiles < 0)
+        source.write(QStringLiteral("Level3.lev"), simpleLevel(2, 18));
     f.answer({source.file(QStringLiteral("Forest.pak"))});
     f.installer.install();
     QCOMPARE(f.prompter.messages.size(), 1);
-    const QStringList lines = f.prompter.messages[0].split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[1], levels);
+    QStringList message = f.prompter.messages[0].split(QLatin1Char('\n'));
+    QVERIFY(message.takeFirst().startsWith(QStringLiteral("The game pack \"Forest\" is installed")));
+    QCOMPARE(message.takeLast(),
+             QStringLiteral("The New Game menu lists it from the next start of the game."));
+    QCOMPARE(message, lines);
 }
 
 void TestInstaller::aWritableProgramFolderTakesThePack()

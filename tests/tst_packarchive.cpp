@@ -4,6 +4,7 @@
 #include "archivemaker.h"
 #include "packarchive.h"
 #include "packcheck.h"
+#include "stagedinstall.h"
 #include "testsupport.h"
 
 #include <QBuffer>
@@ -20,6 +21,7 @@ using namespace glimbo;
 using namespace glimbo::test;
 
 Q_DECLARE_METATYPE(QList<glimbo::test::ArchiveEntry>)
+
 
 
 namespace {
@@ -45,7 +47,32 @@ enum class Damage {
     // A zip's names marked as in the maker's code page rather than UTF-8, as zip tools of
     // old write them.
     CodePageNames,
+    // A crafted zip's directory names Level1.lev's entry "Level2.lev".
+    DirectoryRenamesLevel1,
+    // The local header of notes1.txt says "Level3.lev": the file no zip tool lists.
+    HeaderRenamesNotes,
+    Level1Encrypted,   // by the flag of its directory entry
+    Level1Deflate64,   // in both its headers
+    Level1Overlapping, // its data said to run into the next entry
 };
+
+// Calls `patch` with the offset of the zip header (central if `central`, else local) of the
+// entry named `name`.
+template <typename Patch>
+void patchHeader(QByteArray &bytes, bool central, const QByteArray &name, Patch patch)
+{
+    const QByteArray signature = central ? QByteArray("PK\x01\x02") : QByteArray("PK\x03\x04");
+    const qsizetype nameAt = central ? 46 : 30;
+    const qsizetype sizeAt = central ? 28 : 26;
+    for (qsizetype at = bytes.indexOf(signature); at >= 0; at = bytes.indexOf(signature, at + 1)) {
+        const int size = uchar(bytes[at + sizeAt]) | uchar(bytes[at + sizeAt + 1]) << 8;
+        if (bytes.mid(at + nameAt, size) == name) {
+            patch(at);
+            return;
+        }
+    }
+    qFatal("no header of %s", name.constData());
+}
 
 QByteArray damaged(QByteArray bytes, Damage damage)
 {
@@ -59,6 +86,30 @@ QByteArray damaged(QByteArray bytes, Damage damage)
                  at = bytes.indexOf(signature, at + 1))
                 bytes[at + flags + 1] = char(bytes[at + flags + 1] & ~0x08);
         }
+    }
+    const auto replace = [&bytes](qsizetype at, const QByteArray &with) {
+        bytes.replace(at, with.size(), with);
+    };
+    switch (damage) {
+    case Damage::DirectoryRenamesLevel1:
+        patchHeader(bytes, true, "Level1.lev", [&](qsizetype at) { replace(at + 46, "Level2.lev"); });
+        break;
+    case Damage::HeaderRenamesNotes:
+        patchHeader(bytes, false, "notes1.txt", [&](qsizetype at) { replace(at + 30, "Level3.lev"); });
+        break;
+    case Damage::Level1Encrypted:
+        patchHeader(bytes, true, "Level1.lev", [&](qsizetype at) { bytes[at + 8] = char(bytes[at + 8] | 1); });
+        break;
+    case Damage::Level1Deflate64:
+        for (const bool central : {true, false})
+            patchHeader(bytes, central, "Level1.lev",
+                        [&](qsizetype at) { replace(at + (central ? 10 : 8), QByteArray("\x09\x00", 2)); });
+        break;
+    case Damage::Level1Overlapping:
+        patchHeader(bytes, true, "Level1.lev", [&](qsizetype at) { bytes[at + 21] = char(bytes[at + 21] + 1); });
+        break;
+    default:
+        break;
     }
     return bytes;
 }
@@ -178,9 +229,11 @@ private slots:
     void archiveOverAnInstalledPackAsksAsItsFolderDoes();
     void aFailingReadIsARefusal();
     void manyLeftOutFilesAreCounted();
+    void archivesFromOtherDesktopsInstall_data();
+    void archivesFromOtherDesktopsInstall();
     void unopenedOrNoRoomIsARefusal_data();
     void unopenedOrNoRoomIsARefusal();
-    void unpacksBesideADestinationNotMadeYet();
+    void unpacksInsideTheDestination();
     void anArchiveChangedBetweenItsReadingsIsRefused();
     void theLimitsThemselvesPass_data();
     void theLimitsThemselvesPass();
@@ -251,9 +304,20 @@ void TestPackArchive::hostileArchivesAreRefused_data()
         {"a file and a folder of one name",
          with(forest(), fileEntry("Level1.lev/Level1.lev", "level")),
          QStringLiteral("\"Level1.lev\" is both a file and a folder")},
+        // A long name is shown by its start and its end.
         {"a name part too long", with(forest(), fileEntry(QByteArray(256, 'n') + ".lev", "x")),
-         QStringLiteral("the entry \"") + QString(256, QLatin1Char('n'))
-             + QStringLiteral(".lev\" has a name longer than 255 bytes")},
+         QStringLiteral("the entry \"") + QString(64, QLatin1Char('n')) + QChar(0x2026)
+             + QString(44, QLatin1Char('n')) + QStringLiteral(".lev\" has a name longer than 255 bytes")},
+        // The limits that keep a name's checking in proportion to its bytes.
+        {"a path too long", with(forest(), fileEntry(QByteArray(1000, 'p') + "/" + QByteArray(30, 'q'), "x")),
+         QStringLiteral("the entry \"") + QString(64, QLatin1Char('p')) + QChar(0x2026)
+             + QString(17, QLatin1Char('p')) + QLatin1Char('/') + QString(30, QLatin1Char('q'))
+             + QStringLiteral("\" has a path longer than 1024 bytes")},
+        {"a path too deep", with(forest(), fileEntry(QByteArray("d/").repeated(32) + "x.lev", "x")),
+         QStringLiteral("the entry \"") + QStringLiteral("d/").repeated(32)
+             + QStringLiteral("x.lev\" has a path of more than 32 parts")},
+        {"nothing in it", Entries{ArchiveEntry{"./", {}, ArchiveEntry::Folder, {}}},
+         QStringLiteral("it holds no list file (.pak)")},
     };
     for (const auto kind : {ArchiveKind::Zip, ArchiveKind::TarGz}) {
         const char *format = kind == ArchiveKind::Zip ? "zip" : "tar.gz";
@@ -261,11 +325,36 @@ void TestPackArchive::hostileArchivesAreRefused_data()
             QTest::addRow("%s: %s", format, row.name)
                 << kind << row.entries << Damage::None << row.refusal;
     }
-    // A name in another encoding where the zip says UTF-8 can't even be read.
+    // A name in another encoding where the zip says UTF-8.
     QTest::newRow("zip: name in Latin-1, marked UTF-8")
         << ArchiveKind::Zip << with(forest(), fileEntry("Lichtung \xe4.lev", "level"))
         << Damage::None
-        << QStringLiteral("its entry number 2 has a name that is not UTF-8 (another encoding)");
+        << QStringLiteral("the entry \"Lichtung \\xe4.lev\" has a name that is not UTF-8 (another "
+                          "encoding)");
+    // What a zip tool lists is what would be installed, or the zip is refused.
+    QTest::newRow("zip: its directory names a level another")
+        << ArchiveKind::Zip << forest() << Damage::DirectoryRenamesLevel1
+        << QStringLiteral("the entry \"Level2.lev\" is called \"Level1.lev\" where its data is: "
+                          "the zip's directory and its entries disagree");
+    QTest::newRow("zip: a level that no zip tool lists")
+        << ArchiveKind::Zip << with(forest(), fileEntry("notes1.txt", "not a level"))
+        << Damage::HeaderRenamesNotes
+        << QStringLiteral("the entry \"notes1.txt\" is called \"Level3.lev\" where its data is: "
+                          "the zip's directory and its entries disagree");
+    QTest::newRow("zip: encrypted")
+        << ArchiveKind::Zip << forest() << Damage::Level1Encrypted
+        << QStringLiteral("the entry \"Level1.lev\" is encrypted");
+    QTest::newRow("zip: packed by deflate64")
+        << ArchiveKind::Zip << forest() << Damage::Level1Deflate64
+        << QStringLiteral("the entry \"Level1.lev\" uses a compression method the game cannot read");
+    QTest::newRow("zip: entries that share bytes")
+        << ArchiveKind::Zip << forest() << Damage::Level1Overlapping
+        << QStringLiteral("the entry \"Level1.lev\" overlaps the entry \"Level2.lev\"");
+    // A zip of nothing, as every zip tool writes it: its end alone.
+    QTest::newRow("zip: empty")
+        << ArchiveKind::Zip << Entries{} << Damage::None << QStringLiteral("it is empty");
+    QTest::newRow("tar: empty")
+        << ArchiveKind::Tar << Entries{} << Damage::None << QStringLiteral("it is empty");
     // Only a tar carries these; a tar's names are bytes, shown as they are.
     const QList<Row> tarOnly{
         {"name in Latin-1", with(forest(), fileEntry("Lichtung \xe4.lev", "level")),
@@ -290,12 +379,11 @@ void TestPackArchive::hostileArchivesAreRefused_data()
         << Damage::None
         << QStringLiteral("the entry \"photo2.bmp\" takes the archive past 64 MiB unpacked");
 
-    // A zip tool of old marks no name as UTF-8; the bytes of this one are CP437's.
-    QTest::newRow("zip: name in CP437, not marked UTF-8")
-        << ArchiveKind::Zip << with(forest(), fileEntry("Stra\xe1" "e.png", "picture"))
+    // Decoded, a name is held to the same rules: CP437's 0x1b is the escape character.
+    QTest::newRow("zip: a control character in CP437, not marked UTF-8")
+        << ArchiveKind::Zip << with(forest(), fileEntry("Stra\xe1" "e\x1b.png", "picture"))
         << Damage::CodePageNames
-        << QStringLiteral("the entry \"Stra\\xe1e.png\" has a name that is not UTF-8 (another "
-                          "encoding)");
+        << QStringLiteral("the entry \"Stra\u00dfe\\x1b.png\" has a control character in its name");
     // Cut inside the last level: a tar's end shows in its data, a zip has lost its directory
     // at its end, and a gzip stream is cut before a tar entry is whole.
     QTest::newRow("zip: truncated")
@@ -311,7 +399,7 @@ void TestPackArchive::hostileArchivesAreRefused_data()
         << QStringLiteral("it is broken or cut short after the entry \"Level2.lev\": Truncated "
                           "tar archive");
     QTest::newRow("not an archive")
-        << ArchiveKind::Zip << Entries{} << Damage::None
+        << ArchiveKind::Zip << Entries{{"@LEVEL@", {}, ArchiveEntry::File, {}}} << Damage::None
         << QStringLiteral("it can't be read as an archive (it is broken, cut short or of another "
                           "kind): Unrecognized archive format");
 }
@@ -330,9 +418,10 @@ void TestPackArchive::hostileArchivesAreRefused()
     for (ArchiveEntry &e : entries)
         e.name.replace("@OUTSIDE@", outside.toUtf8());
     refusal.replace(QStringLiteral("@OUTSIDE@"), outside);
-    // No entries at all: a file of another kind under an archive's name.
-    const QByteArray bytes =
-        entries.isEmpty() ? goodLevel() : damaged(makeArchive(kind, entries), damage);
+    // A file of another kind under an archive's name.
+    const QByteArray bytes = entries.size() == 1 && entries.first().name == "@LEVEL@"
+        ? goodLevel()
+        : damaged(makeArchive(kind, entries), damage);
     Download download;
     const QString name = QStringLiteral("Forest") + suffixOf(kind);
     const QString path = download.save(name, bytes);
@@ -492,6 +581,8 @@ void TestPackArchive::aFailingReadIsARefusal()
 void TestPackArchive::manyLeftOutFilesAreCounted()
 {
     Entries entries = forest();
+    // A right-to-left override would show this one as "README\u202eexe.txt" turned round.
+    entries << fileEntry("README\xe2\x80\xaetxt.exe", "x");
     for (int i = 1; i <= 25; ++i)
         entries << fileEntry("notes/" + QByteArray::number(i).rightJustified(2, '0') + ".txt", "x");
     Download download;
@@ -500,19 +591,100 @@ void TestPackArchive::manyLeftOutFilesAreCounted()
                                     makeArchive(ArchiveKind::Zip, entries))});
     f.installer.install();
     QCOMPARE(f.prompter.messages.size(), 1);
-    // The left-out files' paragraph of the install's message: its heading, 20 names and the
-    // count of the rest.
+    // The left-out files' paragraph of the install's message: its heading, 10 names and the
+    // count of the rest, each name on a line of its own and shown as its bytes say.
     QStringList lines = f.prompter.messages.first().split(QLatin1Char('\n'));
     const auto heading = std::find_if(lines.cbegin(), lines.cend(), [](const QString &line) {
         return line.startsWith(QStringLiteral("Forest.zip holds files "));
     });
     QVERIFY(heading != lines.cbegin() && heading != lines.cend());
-    lines = lines.mid(heading - lines.cbegin(), 1 + 20 + 1 + 1);
-    QCOMPARE(lines[1], QStringLiteral("notes/01.txt"));
-    QCOMPARE(lines[20], QStringLiteral("notes/20.txt"));
-    QCOMPARE(lines[21], QStringLiteral("and 5 more"));
-    QCOMPARE(lines[22], QStringLiteral("The New Game menu lists it from the next start of the game."));
+    lines = lines.mid(heading - lines.cbegin() + 1);
+    QCOMPARE(lines,
+             (QStringList{"README\\u202etxt.exe", "notes/01.txt", "notes/02.txt", "notes/03.txt",
+                          "notes/04.txt", "notes/05.txt", "notes/06.txt", "notes/07.txt",
+                          "notes/08.txt", "notes/09.txt", "and 16 more",
+                          "The New Game menu lists it from the next start of the game."}));
     QCOMPARE(f.dir.read(QStringLiteral("Forest.pak")), forest().first().data);
+}
+
+void TestPackArchive::archivesFromOtherDesktopsInstall_data()
+{
+    QTest::addColumn<ArchiveKind>("kind");
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<QString>("pack");        // the pack's name
+    QTest::addColumn<QStringList>("installed"); // its folder's files
+    QTest::addColumn<QStringList>("leftOut");   // the names the message gives as left out
+
+    const QStringList forestFiles{"Level1.lev", "Level2.lev", "bricks.png"};
+    // The Finder's "Compress": the pack's folder, and beside it the resource forks of its
+    // files, in a folder of their own and as "._" files.
+    Entries finder = forest("Forest/");
+    finder << ArchiveEntry{"__MACOSX/", {}, ArchiveEntry::Folder, {}}
+           << ArchiveEntry{"__MACOSX/Forest/", {}, ArchiveEntry::Folder, {}}
+           << fileEntry("__MACOSX/Forest/._Forest.pak", "Mac OS X        \x00\x02")
+           << fileEntry("__MACOSX/Forest/._Level1.lev", "Mac OS X        \x00\x02")
+           << fileEntry("Forest/.DS_Store", "Bud1");
+    QTest::newRow("zip of the macOS Finder")
+        << ArchiveKind::Zip << finder << Damage::None << "Forest" << forestFiles
+        << QStringList{"__MACOSX/Forest/._Forest.pak", "__MACOSX/Forest/._Level1.lev",
+                       "Forest/.DS_Store"};
+    // A tar made on a Mac keeps them beside the files they belong to.
+    Entries macTar = forest();
+    macTar << fileEntry("._Forest.pak", "Mac OS X        \x00\x02")
+           << fileEntry("._bricks.png", "Mac OS X        \x00\x02");
+    QTest::newRow("tar.gz made on a Mac")
+        << ArchiveKind::TarGz << macTar << Damage::None << "Forest" << forestFiles
+        << QStringList{"._Forest.pak", "._bricks.png"};
+    // Windows' "Send to compressed folder" writes names in the console's code page, CP437 here,
+    // and marks none as UTF-8: "For\x88t" is "For\u00eat".
+    Entries windows;
+    for (const ArchiveEntry &e : forest())
+        windows << fileEntry("For\x88t/" + (e.name == "Forest.pak" ? QByteArray("For\x88t.pak") : e.name),
+                             e.data);
+    windows << fileEntry("For\x88t/Stra\xe1" "e.png", Picture);
+    QTest::newRow("zip of Windows' compressed folder")
+        << ArchiveKind::Zip << windows << Damage::CodePageNames << QStringLiteral("For\u00eat")
+        << (QStringList(forestFiles) << QStringLiteral("Stra\u00dfe.png")) << QStringList{};
+    // Today's zip tools write UTF-8 without saying so; such a name is taken as UTF-8.
+    Entries unmarked = forest();
+    unmarked << fileEntry("Lichtung \xc3\xa4.png", Picture);
+    QTest::newRow("zip of UTF-8 names not marked so")
+        << ArchiveKind::Zip << unmarked << Damage::CodePageNames << "Forest"
+        << (QStringList(forestFiles) << QStringLiteral("Lichtung \u00e4.png")) << QStringList{};
+}
+
+void TestPackArchive::archivesFromOtherDesktopsInstall()
+{
+    QFETCH(ArchiveKind, kind);
+    QFETCH(Entries, entries);
+    QFETCH(Damage, damage);
+    QFETCH(QString, pack);
+    QFETCH(QStringList, installed);
+    QFETCH(QStringList, leftOut);
+    Download download;
+    GameFixture f;
+    const QString name = QStringLiteral("Forest") + suffixOf(kind);
+    f.dialogs.choose({download.save(name, damaged(makeArchive(kind, entries), damage))});
+    f.installer.install();
+
+    QCOMPARE(f.prompter.messages.size(), 1);
+    const QString message = f.prompter.messages.first();
+    QVERIFY2(message.startsWith(QStringLiteral("The game pack \"%1\" is installed").arg(pack)),
+             qPrintable(message));
+    QStringList files = QDir(f.dir.file(pack)).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    installed.sort();
+    QCOMPARE(files, installed);
+    QCOMPARE(f.dir.read(pack + QStringLiteral(".pak")), forest().first().data);
+    const QString heading = name + QStringLiteral(" holds files that are not the pack's list "
+                                                  "file, levels or pictures; they are not "
+                                                  "installed:\n");
+    if (leftOut.isEmpty())
+        QVERIFY2(!message.contains(heading), qPrintable(message));
+    else
+        QVERIFY2(message.contains(heading + leftOut.join(QLatin1Char('\n')) + QLatin1Char('\n')),
+                 qPrintable(message));
 }
 
 void TestPackArchive::unopenedOrNoRoomIsARefusal_data()
@@ -542,12 +714,11 @@ void TestPackArchive::unopenedOrNoRoomIsARefusal()
     ProgramFolder program;
     if (destination.isEmpty())
         destination = program.path();
-    ChosenForInstall chosen(path, program.path());
-    FileChoosers &choosers = chosen.choosers;
     ScriptedPrompter prompter;
     const QStringList before = listing(program.outside());
     {
-        const ArchivedPack archive(choosers, destination, prompter);
+        StagedInstall stage(destination);
+        const ArchivedPack archive(path, stage, prompter);
         QVERIFY(!archive.ready());
     }
     QCOMPARE(prompter.messages.size(), 1);
@@ -556,35 +727,37 @@ void TestPackArchive::unopenedOrNoRoomIsARefusal()
              qPrintable(message));
     QVERIFY(message.endsWith(QStringLiteral(".\nNothing was installed.")));
     QCOMPARE(listing(program.outside()), before);
-    QCOMPARE(choosers.chosenDir + choosers.chosenFile, path);
 }
 
-void TestPackArchive::unpacksBesideADestinationNotMadeYet()
+void TestPackArchive::unpacksInsideTheDestination()
 {
-    // A destination that an install makes when it gets there: the unpacking happens in the
-    // nearest folder that is there, on the same file system, and leaves nothing behind.
+    // A destination that is not there yet is made, and the unpacking happens in a folder of
+    // the install's own inside it, on the file system the pack goes to; it leaves nothing
+    // behind.
     Download download;
     const QString path = download.save(QStringLiteral("Forest.zip"),
                                        makeArchive(ArchiveKind::Zip, forest()));
     ProgramFolder data;
     const QString destination = data.file(QStringLiteral("glimbo/packs"));
-    ChosenForInstall chosen(path, data.path());
-    FileChoosers &choosers = chosen.choosers;
     ScriptedPrompter prompter;
     {
-        const ArchivedPack archive(choosers, destination, prompter);
+        StagedInstall stage(destination);
+        const ArchivedPack archive(path, stage, prompter);
         QVERIFY(archive.ready());
-        QCOMPARE(QFileInfo(choosers.chosenDir.chopped(1)).absolutePath(), data.path());
-        QCOMPARE(choosers.chosenFile, QStringLiteral("Forest.pak"));
+        const QFileInfo list(archive.listFile());
+        QCOMPARE(list.fileName(), QStringLiteral("Forest.pak"));
+        QVERIFY(list.isFile());
+        const QFileInfo own(list.absolutePath() + QStringLiteral("/.."));
+        QCOMPARE(QFileInfo(own.canonicalFilePath()).absolutePath(), destination);
+        QVERIFY(QFileInfo(own.canonicalFilePath()).fileName().startsWith(QStringLiteral(".installing-")));
         // A folder of the player's own: no one else looks in.
-        QCOMPARE(QFileInfo(choosers.chosenDir).permissions()
+        QCOMPARE(QFileInfo(own.canonicalFilePath()).permissions()
                      & (QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
                         | QFileDevice::ExeOther),
                  QFileDevice::Permissions());
     }
     QCOMPARE(prompter.messages, QStringList());
-    QCOMPARE(listing(data.path()), QStringList());
-    QCOMPARE(choosers.chosenDir + choosers.chosenFile, path);
+    QCOMPARE(listing(data.path()), (QStringList{"glimbo/", "glimbo/packs/"}));
 }
 
 // An archive that another program rewrites while the game reads it: the second reading,

@@ -208,14 +208,16 @@ void TestHostileDisk::installs_data()
         << InstallSetup::PakFolder
         << QStringList{"P/", "P/Level1.lev", "P/Level2.lev", "P/Level3.lev"}
         << QStringList{"there is no such file"};
-    // Every copy fails as on a full disk: each is told, and what was installed before stays.
+    // No file can be written, as on a full disk: not even the first of the install's own, so
+    // that nothing is begun, which is told; what was installed before stays.
     QTest::newRow("onto a full disk")
         << InstallSetup::FullDisk
         << QStringList{"P.pak", "P/", "P/Level1.lev", "P/Level2.lev", "P/Level3.lev"}
-        << QStringList{"Level1.lev", "Level2.lev", "Level3.lev", "P.pak"};
-    // The levels have nowhere to go; the list is still installed, as the next step.
+        << QStringList{"Cannot create the folder"};
+    // The levels have nowhere to go, and a list without them would make a pack of nothing:
+    // nothing is installed.
     QTest::newRow("the pack folder's name is a file")
-        << InstallSetup::FolderIsFile << QStringList{"P", "P.pak"}
+        << InstallSetup::FolderIsFile << QStringList{"P"}
         << QStringList{"Cannot create the folder"};
 }
 
@@ -269,7 +271,7 @@ void TestHostileDisk::installs()
     QVERIFY(clock.elapsed() < RowBudgetMs);
     QVERIFY(f.focus.running());
 
-    QCOMPARE(f.prompter.messages.size(), messages.size());
+    QVERIFY2(f.prompter.messages.size() == messages.size(), qPrintable(f.prompter.messages.join(QStringLiteral("\n---\n"))));
     for (int i = 0; i < messages.size(); ++i) {
         QVERIFY2(f.prompter.messages[i].contains(messages[i]), qPrintable(f.prompter.messages[i]));
         QVERIFY2(!f.prompter.messages[i].endsWith(QFile().errorString()),
