@@ -17,8 +17,8 @@ TileImage levelImage(TileImage image)
 LevelHistory::LevelHistory(Board &board, QObject *parent) : QObject(parent), m_board(board)
 {
     connect(&m_board, &Board::cellChanged, this, &LevelHistory::boardChanged);
-    connect(&m_board, &Board::borderPathChanged, this, &LevelHistory::boardChanged);
-    connect(&m_board, &Board::borderPictureChanged, this, &LevelHistory::boardChanged);
+    connect(&m_board, &Board::borderPathChanged, this, [this] { boardChanged(0); });
+    connect(&m_board, &Board::borderPictureChanged, this, [this] { boardChanged(0); });
     m_start = capture();
 }
 
@@ -74,7 +74,7 @@ int LevelHistory::begin(Kind kind, const QString &label)
 {
     end();
     m_open = true;
-    m_openChanged = false;
+    measureAll();
     m_openKind = kind;
     m_openLabel = label;
     m_openNumber = ++m_numbered;
@@ -126,18 +126,30 @@ void LevelHistory::end()
 
 int LevelHistory::changedCells() const
 {
-    if (!m_open)
-        return 0;
+    return m_open ? int(m_cellsDiffer.count()) : 0;
+}
+
+void LevelHistory::measure(int n)
+{
     const Level &was = current();
-    int changed = 0;
-    for (int n = 1; n <= Board::Cells; ++n)
-        changed += levelImage(m_board.CellImage(n)) != was.cells[n - 1];
-    return changed;
+    if (n > 0) {
+        m_cellsDiffer[size_t(n - 1)] = levelImage(m_board.CellImage(n)) != was.cells[n - 1];
+    } else {
+        // As Level::sameAs tells them apart.
+        m_borderDiffers = m_board.borderPath() != was.borderPath
+            || m_board.borderPicture().cacheKey() != was.shownPicture;
+    }
+}
+
+void LevelHistory::measureAll()
+{
+    for (int n = 0; n <= Board::Cells; ++n)
+        measure(n);
 }
 
 bool LevelHistory::openStepShows() const
 {
-    return m_open && m_openChanged && m_openKind != Kind::Quiet;
+    return m_open && m_openKind != Kind::Quiet && (m_cellsDiffer.any() || m_borderDiffers);
 }
 
 bool LevelHistory::canUndo() const
@@ -214,18 +226,19 @@ bool LevelHistory::hasUnsavedEdits() const
     return current().unsaved;
 }
 
-void LevelHistory::boardChanged()
+void LevelHistory::boardChanged(int n)
 {
     if (m_restoring)
         return;
+    const bool showed = openStepShows();
     // A change outside the maker's commands is play, until the next command begins.
     if (!m_open)
         begin(Kind::Carry, QStringLiteral("play"));
-    if (!m_openChanged) {
-        m_openChanged = true;
-        if (m_openKind != Kind::Quiet)
-            emit changed();
-    }
+    else
+        measure(n);
+    // A change that takes the board back to where the step began takes the step away again.
+    if (openStepShows() != showed)
+        emit changed();
 }
 
 } // namespace glimbo

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <bitset>
 #include <deque>
 
 namespace glimbo {
@@ -25,6 +26,10 @@ namespace glimbo {
 // Every change of the board outside the maker's commands (play: walking, pick-ups, shots,
 // blasts, and the levels read by New Game, a door or the lives rule) goes into one step "play",
 // which ends when the next command begins.
+//
+// An open step is a step only while the board differs from the level it began at: a bullet
+// over empty cells to the edge or a walk there and back leaves the level as it was, and Undo
+// goes on naming, and taking back, the step before; the Redo side stays.
 class LevelHistory : public QObject
 {
     Q_OBJECT
@@ -103,7 +108,12 @@ private:
     Level &current();
     const Level &current() const;
     void restore(Level &level);
-    void boardChanged();
+    // n in 1..288 for a cell, 0 for the border path or picture.
+    void boardChanged(int n);
+    // Where the board differs from the level the history stands at, for cell n or (n = 0)
+    // the border; measureAll() for all of it.
+    void measure(int n);
+    void measureAll();
     bool openStepShows() const;
 
     Board &m_board;
@@ -112,7 +122,9 @@ private:
     size_t m_done = 0; // steps before this one are done, the rest undone (the Redo side)
 
     bool m_open = false;
-    bool m_openChanged = false; // the board changed since the open step began
+    // While a step is open: which cells, and whether the border, differ from current().
+    std::bitset<Board::Cells> m_cellsDiffer;
+    bool m_borderDiffers = false;
     Kind m_openKind = Kind::Carry;
     QString m_openLabel;
     int m_openNumber = 0;

@@ -63,14 +63,20 @@ void Flights::endFlight(QTimer &timer, int step, Clip sound)
     // the figure must stay on the board whichever way it faces.
     if (Board::onBoard(current) && m_board.kindAt(current) != TileKind::Player)
         m_board.SetCellImage(current, TileImage::None);
-    m_sounds.PlaySoundEffect(sound);
+    // A clip started now would cut off the hit's own clip a moment after it began.
+    if (sound != Clip::None)
+        m_sounds.PlaySoundEffect(sound);
 }
 
 void Flights::bulletTick()
 {
     const int next = nextCellOrEnd(bulletStep);
-    if (next == Board::OffTheBoard || !BulletHitCell(next)) {
+    if (next == Board::OffTheBoard) {
         endFlight(m_timerBullet, bulletStep, m_sounds.soundSlots().sndBulletStop);
+        return;
+    }
+    if (!BulletHitCell(next)) {
+        endFlight(m_timerBullet, bulletStep, Clip::None);
         return;
     }
     // The hit may have restarted the level or moved the flight; the move follows the
@@ -87,8 +93,12 @@ void Flights::bulletTick()
 void Flights::grenadeTick()
 {
     const int next = nextCellOrEnd(grenadeStep);
-    if (next == Board::OffTheBoard || !GrenadeHitCell(next)) {
+    if (next == Board::OffTheBoard) {
         endFlight(m_timerGrenade, grenadeStep, m_sounds.soundSlots().sndBlast);
+        return;
+    }
+    if (!GrenadeHitCell(next)) {
+        endFlight(m_timerGrenade, grenadeStep, Clip::None);
         return;
     }
     const int current = cellAt(grenadeStep);

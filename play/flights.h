@@ -50,6 +50,8 @@ private:
     // Shared by both flights: either the next cell to enter, or Board::OffTheBoard when the
     // flight ends here.
     int nextCellOrEnd(int step) const;
+    // sound is the clip of a flight that ends where nothing stopped it (the edge), Clip::None
+    // where the hit that stopped it has sounded already: each event sounds once.
     void endFlight(QTimer &timer, int step, Clip sound);
     void hitPause();
 

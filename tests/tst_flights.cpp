@@ -28,6 +28,8 @@ private slots:
     void grenadeDestroysTheFirstItemOnly();
     void grenadeMovesABulletInFlightOntoItsLine();
     void flightMovedOffTheBoardEndsThere();
+    void eachFlightEndingSoundsOneClip_data();
+    void eachFlightEndingSoundsOneClip();
     void flightsGoTheWayThePlayerFaces_data();
     void flightsGoTheWayThePlayerFaces();
     void flightsMoveOnTheirOwnTimers_data();
@@ -46,7 +48,7 @@ void TestFlights::bulletBlastsItemsAndStopsAtAWall()
     QCOMPARE(f.fly(true), (QStringList{"E>am.#", "E.>m.#", "E..>.#", "E...>#", "E....#"}));
     // Blasts are on show during the pauses.
     QCOMPARE(f.atPause, (QStringList{"E>xm.#", "E.>x.#"}));
-    QCOMPARE(f.sound.clips, (QList<int>{103, 103, 108, 108}));
+    QCOMPARE(f.sound.clips, (QList<int>{103, 103, 108}));
     QVERIFY(!f.game.timerBullet().isActive());
 }
 
@@ -98,7 +100,7 @@ void TestFlights::bulletBlastsThePaletteDoorButStopsAtADoor()
     f.flights.FireBullet(1);
     QCOMPARE(f.fly(true).last(), QStringLiteral("E..^."));
     QCOMPARE(f.atPause, QStringList{"Ex.^."});
-    QCOMPARE(f.sound.clips, (QList<int>{103, 108, 108}));
+    QCOMPARE(f.sound.clips, (QList<int>{103, 108}));
 }
 
 void TestFlights::aBlockedFlightLeavesTheFigureAfterARefusedStep_data()
@@ -158,7 +160,7 @@ void TestFlights::grenadeRunsAlongAndBlowsAWallAway()
     QCOMPARE(f.fly(false),
              (QStringList{"Eg...#.", "E.g..#.", "E..g.#.", "E...g#.", "E......"}));
     QCOMPARE(f.atPause, QStringList{"E...gx."});
-    QCOMPARE(f.sound.clips, (QList<int>{103, 103}));
+    QCOMPARE(f.sound.clips, QList<int>{103});
 }
 
 void TestFlights::grenadeAtTheEdgeAndAtADoor()
@@ -180,7 +182,7 @@ void TestFlights::grenadeAtTheEdgeAndAtADoor()
         f.flights.ThrowGrenade(1);
         QCOMPARE(f.fly(false), (QStringList{"Eg[.", "E.[."}));
         QVERIFY(f.atPause.isEmpty());
-        QCOMPARE(f.sound.clips, (QList<int>{103, 103}));
+        QCOMPARE(f.sound.clips, QList<int>{103});
     }
 }
 
@@ -245,6 +247,52 @@ void TestFlights::flightMovedOffTheBoardEndsThere()
     QCOMPARE(row(f.board, 1, 6), QStringLiteral("E...>."));
     f.flights.grenadeTick();
     QVERIFY(!f.game.timerGrenade().isActive());
+    QCOMPARE(f.sound.clips, (QList<int>{108, 103}));
+}
+
+void TestFlights::eachFlightEndingSoundsOneClip_data()
+{
+    // A flight from cell 1 to the right over row 0, which is `line` and then empty; what is
+    // heard, a clip by its number and each 100 ms pause as "pause". Whatever stops a flight
+    // sounds once, as it happens: a second clip at the end of the flight would cut it off.
+    QTest::addColumn<bool>("bullet");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("bullet at the edge") << true << "E" << "108";
+    QTest::newRow("bullet at a wall") << true << "E..#" << "108";
+    QTest::newRow("bullet at a wall beside it") << true << "E#" << "108";
+    QTest::newRow("bullet at a door") << true << "E..[" << "108";
+    QTest::newRow("bullet through an item to a wall") << true << "E.a.#" << "103 pause 108";
+    QTest::newRow("bullet through a player to the edge") << true << "E.W" << "109 pause 108";
+    QTest::newRow("grenade at the edge") << false << "E" << "103";
+    QTest::newRow("grenade at a wall") << false << "E..#" << "103 pause";
+    QTest::newRow("grenade at a wall beside it") << false << "E#" << "103 pause";
+    QTest::newRow("grenade at a door") << false << "E..[" << "103";
+    QTest::newRow("grenade at an item") << false << "E..h" << "103 pause";
+    QTest::newRow("grenade at a player") << false << "E..W" << "103 pause";
+}
+
+void TestFlights::eachFlightEndingSoundsOneClip()
+{
+    QFETCH(bool, bullet);
+    QFETCH(QString, line);
+    PlayFixture f;
+    paint(f.board, 1, qPrintable(line));
+    QStringList heard;
+    qsizetype counted = 0;
+    const auto take = [&] {
+        for (; counted < f.sound.clips.size(); ++counted)
+            heard << QString::number(f.sound.clips[counted]);
+    };
+    f.onPause = [&](int) {
+        take();
+        heard << QStringLiteral("pause");
+    };
+    bullet ? f.flights.FireBullet(1) : f.flights.ThrowGrenade(1);
+    f.fly(bullet);
+    QVERIFY(!f.flights.bulletFlying() && !f.flights.grenadeFlying());
+    take();
+    QTEST(heard.join(u' '), "heard");
 }
 
 void TestFlights::flightsGoTheWayThePlayerFaces_data()

@@ -126,6 +126,12 @@ struct Fixture : GameFixture
             walk(Key::Right, 1);
         } else if (command == QLatin1String("walk right twice")) {
             walk(Key::Right, 2);
+        } else if (command == QLatin1String("walk left and back")) {
+            walk(Key::Left, 1);
+            walk(Key::Right, 1);
+        } else if (command == QLatin1String("walk right and back")) {
+            walk(Key::Right, 1);
+            walk(Key::Left, 1);
         } else if (command == QLatin1String("fire")) {
             counters.givePistol();
             counters.setAmmo(1);
@@ -164,6 +170,8 @@ private slots:
     void stepsThatChangeNothingAreNone_data();
     void stepsThatChangeNothingAreNone();
     void playBetweenCommandsIsOneStep();
+    void playIsAStepOnlyWhereItChangedTheLevel_data();
+    void playIsAStepOnlyWhereItChangedTheLevel();
     void undoLeavesCountersPackAndCaption();
     void aNewStepClearsTheRedoSide_data();
     void aNewStepClearsTheRedoSide();
@@ -344,6 +352,68 @@ void TestHistory::playBetweenCommandsIsOneStep()
     f.actions.redo();
     f.actions.redo();
     QCOMPARE(f.top(), QStringLiteral("..#.E.............|") + Empty18);
+}
+
+void TestHistory::playIsAStepOnlyWhereItChangedTheLevel_data()
+{
+    // Play on row 0, `before`, after a trap was painted on cell 30 and a path typed and
+    // undone: row 0 is then `after`, and the play is a step of its own or none at all.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("step");
+    QTest::newRow("a bullet over empty cells to the edge") << "E" << "fire" << "E" << false;
+    QTest::newRow("a bullet over empty cells to a wall") << "E...#" << "fire" << "E...#"
+                                                         << false;
+    QTest::newRow("a grenade over empty cells to the edge") << "E" << "throw" << "E" << false;
+    QTest::newRow("a walk there and back") << "..E" << "walk left and back" << "..E" << false;
+    QTest::newRow("a walk back facing the other way") << "E" << "walk right and back" << "W"
+                                                      << true;
+    QTest::newRow("a pick-up on a walk there and back")
+        << ".aE" << "walk left and back" << "..E" << true;
+    QTest::newRow("a bullet blasting an item") << "E.h" << "fire" << "E.." << true;
+    QTest::newRow("a grenade blowing a wall away") << "E..#" << "throw" << "E..." << true;
+}
+
+void TestHistory::playIsAStepOnlyWhereItChangedTheLevel()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, command);
+    QFETCH(bool, step);
+    before = before.leftJustified(Board::Columns, u'.');
+    Fixture f;
+    f.setUp(before);
+    f.editor.selectTile(TileCode::Trap);
+    f.press(30);
+    f.run(QStringLiteral("type in the border field"));
+    f.actions.undo();
+    QCOMPARE(f.history.redoText(), QStringLiteral("edit border path"));
+
+    f.run(command);
+    QFETCH(QString, after);
+    QCOMPARE(row(f.board, 1, Board::Columns), after.leftJustified(Board::Columns, u'.'));
+    QCOMPARE(f.history.canRedo(), !step);
+    if (step) {
+        QCOMPARE(f.history.undoText(), QStringLiteral("play"));
+        QCOMPARE(f.history.redoText(), QString());
+        f.actions.undo();
+        QCOMPARE(row(f.board, 1, Board::Columns), before);
+        QCOMPARE(f.board.kindAt(30), TileKind::Trap);
+        QCOMPARE(f.history.redoText(), QStringLiteral("play"));
+        return;
+    }
+    // No step: Undo names the trap and Redo the path, and each does what it names.
+    QCOMPARE(f.history.undoText(), QStringLiteral("paint 1 cell"));
+    QCOMPARE(f.history.redoText(), QStringLiteral("edit border path"));
+    QCOMPARE(f.history.undoSteps(), 1);
+    f.actions.redo();
+    QCOMPARE(f.board.borderPath(), QStringLiteral("/pic.gif"));
+    QCOMPARE(f.history.undoText(), QStringLiteral("edit border path"));
+    f.actions.undo();
+    f.actions.undo();
+    QCOMPARE(f.board.kindAt(30), TileKind::Empty);
+    QCOMPARE(row(f.board, 1, Board::Columns), before);
+    QVERIFY(!f.history.canUndo());
 }
 
 void TestHistory::undoLeavesCountersPackAndCaption()

@@ -43,6 +43,7 @@ private slots:
     void borderFieldShowsTheOpenedLevelsPath();
     void undoAndRedoSayWhatTheyWouldDo();
     void undoAndRedoLeaveTheKeysWithThePlayer();
+    void playThatLeavesTheLevelAsItWasLeavesUndoAndRedo();
     void typingInTheBorderFieldIsOneStep();
     void closingAsksOnlyWhilePaintingIsUnsaved();
     void theGameFindsItsFolders_data();
@@ -497,6 +498,45 @@ void TestMainWindow::undoAndRedoLeaveTheKeysWithThePlayer()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w.game().board().PlayerCell(), 3);
     QCOMPARE(child<PressButton>(w, "cmdUndo")->toolTip(), QStringLiteral("Undo: play"));
+}
+
+void TestMainWindow::playThatLeavesTheLevelAsItWasLeavesUndoAndRedo()
+{
+    // A bullet and then a grenade from cell 1 over the empty row to the edge: the level ends
+    // as it was, and the buttons go on offering the paint before and the one undone.
+    WindowFixture f;
+    MainWindow &w = editing(f);
+    Game &game = w.game();
+    auto *undo = child<PressButton>(w, "cmdUndo");
+    auto *redo = child<PressButton>(w, "cmdRedo");
+    child<PaletteButton>(w, "Pic13")->click();
+    pressCell(w, 30);
+    pressCell(w, 31);
+    QTest::mousePress(undo, Qt::LeftButton);
+    QStringList shown;
+    connect(&game.history(), &LevelHistory::changed, &w, [&] {
+        shown << undo->toolTip() + (redo->isEnabled() ? " / " + redo->toolTip() : QString());
+    });
+    game.counters().givePistol();
+    game.counters().setAmmo(1);
+    game.counters().setGrenades(1);
+    QTest::keyClick(w.boardView()->cell(1), Qt::Key_Control);
+    QCOMPARE(game.counters().ammo(), 0.0); // fired
+    QTRY_VERIFY_WITH_TIMEOUT(!game.flights().bulletFlying(), 5000);
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo: paint 1 cell"));
+    QTest::keyClick(w.boardView()->cell(1), Qt::Key_Shift);
+    QCOMPARE(game.counters().grenades(), 0.0); // thrown
+    QTRY_VERIFY_WITH_TIMEOUT(!game.flights().grenadeFlying(), 5000);
+    // A grenade in flight is a grenade on the board: Redo greys while it flies.
+    QCOMPARE(shown, (QStringList{"Undo: play", "Undo: paint 1 cell / Redo: paint 1 cell"}));
+    QVERIFY(undo->isEnabled());
+    QVERIFY(redo->isEnabled());
+    QTest::mousePress(redo, Qt::LeftButton);
+    QCOMPARE(game.board().kindAt(31), TileKind::Trap);
+    QTest::mousePress(undo, Qt::LeftButton);
+    QTest::mousePress(undo, Qt::LeftButton);
+    QCOMPARE(game.board().kindAt(30), TileKind::Empty);
+    QVERIFY(!undo->isEnabled());
 }
 
 void TestMainWindow::typingInTheBorderFieldIsOneStep()

@@ -10,11 +10,11 @@ with the clip files the build made:
 - 30 pick-ups, each after the clip before has ended: 30 clips heard, in that order, whole;
 - ammo and then a life within half a second: the ammo clip stops where the life clip starts,
   and the life clip plays to its end;
-- a bullet through four items into a wall: four blasts and the stop, each blast sounding
+- a bullet through four items into a wall: four blasts and one stop, each blast sounding
   through the pause the hit makes, so that from the first hit to the stop the sound never
   drops below -45 dBFS for 40 ms;
-- a grenade on a wall: the blast is heard while the blast picture is on the screen, and again
-  when the flight ends;
+- a grenade on a wall: one blast, starting with the blast picture and played to its end, not
+  cut by another when the flight ends;
 - the game's stream carries its name and a game role, for a desktop's mixer.
 
 Counts and clips are exact; only the onsets get a tolerance, for the way to the sink.
@@ -354,7 +354,7 @@ def bullet_problems(heard, recorder, played, report):
 
 
 def grenade_problems(heard, recorder, played, report):
-    """The blast sounds while the blast picture shows, and again at the flight's end."""
+    """The blast starts with the blast picture and plays whole: the flight's end adds none."""
     if not played.blast_shown:
         return ["the wall never showed the blast picture after the throw"]
     shown_from, shown_to = played.blast_shown[0], played.blast_shown[-1]
@@ -362,22 +362,18 @@ def grenade_problems(heard, recorder, played, report):
                   % (1000 * (shown_to - shown_from)))
     throw = played.throw
     blasts = heard_between(heard, recorder, throw - 0.01, throw + 3)
-    if [h.clip for h in blasts] != [BLAST, BLAST]:
-        return ["a grenade on a wall gave %s, expected two blasts"
+    if [h.clip for h in blasts] != [BLAST]:
+        return ["a grenade on a wall gave %s, expected one blast"
                 % describe(blasts, recorder, throw)]
     problems = []
-    hit, end = blasts
+    hit = blasts[0]
     started = recorder.time_of(hit.onset)
-    stopped = recorder.time_of(hit.onset + hit.played)
     if not shown_from - 0.030 <= started <= shown_from + 0.030:
         problems.append("the grenade's blast started %+.0f ms from the blast picture"
                         % (1000 * (started - shown_from)))
-    if stopped < shown_to - 0.020:
-        problems.append("the grenade's blast fell silent %.0f ms before the blast picture "
-                        "went" % (1000 * (shown_to - stopped)))
-    if not end.whole:
-        problems.append("the blast at the grenade's end stopped after %d of %d samples"
-                        % (end.played, end.length))
+    if not hit.whole:
+        problems.append("the grenade's blast stopped after %d of %d samples"
+                        % (hit.played, hit.length))
     report.append("grenade: %s" % describe(blasts, recorder, shown_from))
     return problems
 
