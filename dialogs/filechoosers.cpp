@@ -78,7 +78,7 @@ void FileChoosers::ChooseGamePack()
     choose(false, m_programFolder + QLatin1Char('/'),
            filterOf({QStringLiteral("Game Pack Files (*.pak)"), QStringLiteral("*.pak"),
                      QStringLiteral("Game Pack Archives"),
-                     QStringLiteral("*.zip;*.tar;*.tar.gz;*.tgz;*.tar.xz;*.tar.bz2")}),
+                     QStringLiteral("*.zip;*.tar;*.tar.gz;*.tgz;*.tar.xz;*.txz;*.tar.bz2;*.tbz2")}),
            QStringLiteral("Install Game Pack"));
 }
 

@@ -420,7 +420,8 @@ void TestDialogs::choosersAskWhatTheyAskFor_data()
         << 3 << false << QStringLiteral("Game Pack Files (*.pak)") << QStringList{"*.pak"}
         << QStringLiteral("Install Game Pack")
         << QList<FileDialogFilter>{{QStringLiteral("Game Pack Archives"),
-                                    {"*.zip", "*.tar", "*.tar.gz", "*.tgz", "*.tar.xz", "*.tar.bz2"}}};
+                                    {"*.zip", "*.tar", "*.tar.gz", "*.tgz", "*.tar.xz", "*.txz",
+                                     "*.tar.bz2", "*.tbz2"}}};
 }
 
 void TestDialogs::choosersAskWhatTheyAskFor()

@@ -17,6 +17,10 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace glimbo;
 using namespace glimbo::test;
 
@@ -237,6 +241,8 @@ private slots:
     void anArchiveChangedBetweenItsReadingsIsRefused();
     void theLimitsThemselvesPass_data();
     void theLimitsThemselvesPass();
+    void readingCostsInProportionToTheBytes_data();
+    void readingCostsInProportionToTheBytes();
     void archiveEndings_data();
     void archiveEndings();
     void checkerReadsArchives_data();
@@ -854,12 +860,88 @@ void TestPackArchive::theLimitsThemselvesPass()
     }
 }
 
+void TestPackArchive::readingCostsInProportionToTheBytes_data()
+{
+    QTest::addColumn<ArchiveKind>("kind");
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<QString>("refusal"); // how it starts; "" for an archive that unpacks
+
+    // A few kilobytes of names that once took minutes and gigabytes to check: every folder on
+    // the way to a name was kept, for each name.
+    QTest::newRow("tar.gz: one path of 30,000 folders")
+        << ArchiveKind::TarGz << (forest() << fileEntry(QByteArray("a/").repeated(30000) + "x", "x"))
+        << QStringLiteral("the entry \"a/a/");
+    QTest::newRow("zip: a name of 32,000 folders")
+        << ArchiveKind::Zip << (forest() << fileEntry(QByteArray("a/").repeated(32000) + "x", "x"))
+        << QStringLiteral("the entry \"a/a/");
+    Entries deep = forest();
+    for (int i = 0; i < 250; ++i)
+        deep << fileEntry(QByteArray("d/").repeated(5000) + QByteArray::number(i), "x");
+    QTest::newRow("tar: 250 entries under 5,000 folders each")
+        << ArchiveKind::Tar << deep << QStringLiteral("the entry \"d/d/");
+    // At the limits, and taken: a thousand names of a thousand bytes, 32 parts each.
+    Entries widest = forest();
+    const QByteArray part = QByteArray(29, 'w') + '/';
+    while (widest.size() < 1000)
+        widest << fileEntry(QByteArray::number(widest.size()) + '/' + part.repeated(30)
+                                + QByteArray(60, 'z'),
+                            "x");
+    QTest::newRow("zip: 1000 names of 32 parts at the limits")
+        << ArchiveKind::Zip << widest << QString();
+}
+
+void TestPackArchive::readingCostsInProportionToTheBytes()
+{
+    QFETCH(ArchiveKind, kind);
+    QFETCH(Entries, entries);
+    QFETCH(QString, refusal);
+    const QByteArray bytes = makeArchive(kind, entries);
+    QTemporaryDir folder;
+    // Measured in a child of its own, whose memory starts at what the test has, and by the
+    // processor time it takes, which a busy machine does not lengthen.
+    struct Cost
+    {
+        bool ok;
+        char refusal[64];
+        qint64 cpuMs;
+        qint64 grewKb;
+    };
+    int pipeEnds[2];
+    QCOMPARE(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        rusage start{}, end{};
+        getrusage(RUSAGE_SELF, &start);
+        QBuffer device;
+        device.setData(bytes);
+        device.open(QIODevice::ReadOnly);
+        const ArchiveUnpack result = UnpackPackArchive(device, folder.path());
+        getrusage(RUSAGE_SELF, &end);
+        Cost cost{result.ok, {}, 0, end.ru_maxrss - start.ru_maxrss};
+        const auto ms = [](const timeval &t) { return qint64(t.tv_sec) * 1000 + t.tv_usec / 1000; };
+        cost.cpuMs = ms(end.ru_utime) + ms(end.ru_stime) - ms(start.ru_utime) - ms(start.ru_stime);
+        qstrncpy(cost.refusal, result.refusal.toUtf8().constData(), sizeof cost.refusal);
+        _exit(write(pipeEnds[1], &cost, sizeof cost) == sizeof cost ? 0 : 1);
+    }
+    Cost cost{};
+    QCOMPARE(read(pipeEnds[0], &cost, sizeof cost), qint64(sizeof cost));
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    qInfo("%lld ms, %lld KiB more memory", cost.cpuMs, cost.grewKb);
+    QCOMPARE(cost.ok, refusal.isEmpty());
+    QVERIFY2(QString::fromUtf8(cost.refusal).startsWith(refusal), cost.refusal);
+    QVERIFY2(cost.cpuMs < 1000, qPrintable(QString::number(cost.cpuMs)));
+    QVERIFY2(cost.grewKb < 64 * 1024, qPrintable(QString::number(cost.grewKb)));
+}
+
 void TestPackArchive::archiveEndings_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("archive");
     for (const char *name : {"Forest.zip", "Forest.tar", "Forest.tar.gz", "Forest.tgz",
-                             "Forest.tar.xz", "Forest.tar.bz2", "FOREST.ZIP", "Forest.Tar.Gz"})
+                             "Forest.tar.xz", "Forest.txz", "Forest.tar.bz2", "Forest.tbz2",
+                             "FOREST.ZIP", "Forest.Tar.Gz", "FOREST.TXZ"})
         QTest::newRow(name) << QString::fromLatin1(name) << true;
     for (const char *name : {"Forest.pak", "Forest.gz", "Forest.xz", "Forest.zip.pak",
                              "Forest.rar", "Forest.7z", "zip", "Forest.tar.zst"})

@@ -1,0 +1,228 @@
+// Install Game Pack killed at every step, from the first entry of an archive to the last rename:
+// once the game starts again, the pack is the old one or the new one, whole, and nothing of the
+// install is left behind.
+#include "archivemaker.h"
+#include "stagedinstall.h"
+#include "testsupport.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace glimbo;
+using namespace glimbo::test;
+
+namespace {
+
+// Every file and folder under `root`, hidden ones too, with the bytes of the files.
+QStringList listing(const QString &root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
+        QString line = QDir(root).relativeFilePath(info.filePath());
+        if (info.isFile()) {
+            QFile f(info.filePath());
+            f.open(QIODevice::ReadOnly);
+            line += QLatin1Char(' ')
+                + QString::fromLatin1(
+                        QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex());
+        } else {
+            line += QLatin1Char('/');
+        }
+        out << line;
+    }
+    out.sort();
+    return out;
+}
+
+QByteArray noise(qsizetype size, quint32 seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    quint32 x = seed | 1;
+    for (char &c : bytes) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = char(x);
+    }
+    return bytes;
+}
+
+// A pack of 21 levels, each with a picture of its own: the size of a real one, less the
+// megabytes its pictures would have, which change nothing of the steps.
+QList<ArchiveEntry> forestPack()
+{
+    QByteArray list;
+    QList<ArchiveEntry> files;
+    for (int k = 1; k <= 21; ++k) {
+        list += "Clearing " + QByteArray::number(k) + "\r\n";
+        files << fileEntry("Level" + QByteArray::number(k) + ".lev",
+                           goodLevel("tree" + QByteArray::number(k) + ".png"))
+              << fileEntry("tree" + QByteArray::number(k) + ".png", noise(48 * 1024, k));
+    }
+    files.prepend(fileEntry("Forest.pak", list));
+    return files;
+}
+
+// The pack as the player had it before: another list, two old levels, a picture only the old
+// pack has, and another pack beside it.
+void installOldPack(const ProgramFolder &dir)
+{
+    dir.addPack(QStringLiteral("Forest"), {QStringLiteral("Old one"), QStringLiteral("Old two")},
+                {"old 1", "old 2"});
+    dir.write(QStringLiteral("Forest/moss.png"), "an old picture");
+    dir.addPack(QStringLiteral("Other"), {QStringLiteral("Elsewhere")}, {goodLevel()});
+}
+
+enum class Source { Folder, Zip, TarGz };
+
+} // namespace
+
+class TestKilledInstall : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aKillAtAnyStepLeavesTheOldPackOrTheNew_data();
+    void aKillAtAnyStepLeavesTheOldPackOrTheNew();
+    void anInstallStillRunningIsLeftAlone();
+};
+
+void TestKilledInstall::aKillAtAnyStepLeavesTheOldPackOrTheNew_data()
+{
+    QTest::addColumn<Source>("source");
+    QTest::newRow("from its folder") << Source::Folder;
+    QTest::newRow("from a zip") << Source::Zip;
+    QTest::newRow("from a tar.gz") << Source::TarGz;
+}
+
+void TestKilledInstall::aKillAtAnyStepLeavesTheOldPackOrTheNew()
+{
+    QFETCH(Source, source);
+    ProgramFolder download(QStringLiteral("download"));
+    QString chosen;
+    if (source == Source::Folder) {
+        for (const ArchiveEntry &e : forestPack())
+            download.write(QStringLiteral("Forest/") + QString::fromUtf8(e.name), e.data);
+        chosen = download.file(QStringLiteral("Forest/Forest.pak"));
+    } else {
+        const bool zip = source == Source::Zip;
+        chosen = download.file(zip ? QStringLiteral("Forest.zip") : QStringLiteral("Forest.tar.gz"));
+        download.write(QFileInfo(chosen).fileName(),
+                       makeArchive(zip ? ArchiveKind::Zip : ArchiveKind::TarGz, forestPack()));
+    }
+
+    // The install to its end, counting its steps; every replace question is answered Yes.
+    QStringList before, after;
+    int steps = 0;
+    {
+        GameFixture f;
+        installOldPack(f.dir);
+        before = listing(f.dir.path());
+        f.installer.setStep([&steps] { ++steps; });
+        f.dialogs.choose({chosen});
+        f.installer.install();
+        QVERIFY2(f.prompter.messages.size() == 1
+                     && f.prompter.messages.first().startsWith(QStringLiteral("The game pack")),
+                 qPrintable(f.prompter.messages.join(QLatin1Char('\n'))));
+        after = listing(f.dir.path());
+    }
+    QVERIFY(after != before);
+    QVERIFY(after.contains(QStringLiteral("Forest/moss.png ")
+                           + QString::fromLatin1(QCryptographicHash::hash(
+                                                     "an old picture", QCryptographicHash::Sha1)
+                                                     .toHex())));
+    // Each file staged, a step each; an archive's entries twice besides; the renames.
+    QVERIFY2(steps >= (source == Source::Folder ? 45 : 130), qPrintable(QString::number(steps)));
+
+    int old = 0, whole = 0;
+    for (int kill = 1; kill <= steps; ++kill) {
+        GameFixture f;
+        installOldPack(f.dir);
+        f.dialogs.choose({chosen});
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            int step = 0;
+            f.installer.setStep([&step, kill] {
+                if (++step == kill)
+                    ::raise(SIGKILL);
+            });
+            f.installer.install();
+            _exit(0);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL,
+                 qPrintable(QStringLiteral("not killed at step %1").arg(kill)));
+        // The next start.
+        f.start();
+        const QStringList now = listing(f.dir.path());
+        QVERIFY2(now == before || now == after,
+                 qPrintable(QStringLiteral("killed at step %1 of %2:\n%3")
+                                .arg(kill)
+                                .arg(steps)
+                                .arg(now.join(QLatin1Char('\n')))));
+        // Once the new pack is there, a later kill leaves it too.
+        QVERIFY2(now == after || whole == 0,
+                 qPrintable(QStringLiteral("the old pack back at step %1").arg(kill)));
+        (now == before ? old : whole)++;
+        const auto &packs = f.packs.packFiles();
+        QVERIFY(std::any_of(packs.cbegin(), packs.cend(), [](const PackMenu::PackFile &p) {
+            return p.name == QStringLiteral("Forest.pak");
+        }));
+    }
+    // Both outcomes were met: the kills reached into the renames.
+    QVERIFY(old > 0);
+    QVERIFY(whole > 0);
+    qInfo("%d kills left the old pack, %d the new one", old, whole);
+}
+
+void TestKilledInstall::anInstallStillRunningIsLeftAlone()
+{
+    // Another game installing into the same folder, stopped between two steps: a start of
+    // this game leaves its folder, which the other then finishes or removes as it goes on.
+    ProgramFolder dir;
+    dir.write(QStringLiteral(".unpacking-Ab12Cd/Level1.lev"), "left by an earlier version");
+    int toChild[2], toParent[2];
+    QCOMPARE(pipe(toChild), 0);
+    QCOMPARE(pipe(toParent), 0);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        StagedInstall stage(dir.path());
+        char c = stage.valid() ? 'y' : 'n';
+        if (write(toParent[1], &c, 1) != 1 || read(toChild[0], &c, 1) != 1)
+            _exit(2);
+        _exit(0); // the stage is left behind: no destructor runs
+    }
+    char ready = 0;
+    QCOMPARE(read(toParent[0], &ready, 1), 1);
+    QCOMPARE(ready, 'y');
+    const auto stages = [&dir] {
+        return QDir(dir.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    QCOMPARE(stages().size(), 2);
+    RecoverInstalls(dir.path());
+    // The earlier version's folder is gone, the running install's is there.
+    QCOMPARE(stages().size(), 1);
+    QVERIFY(stages().first().startsWith(QStringLiteral(".installing-")));
+    QCOMPARE(write(toChild[1], "x", 1), 1);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QCOMPARE(WEXITSTATUS(status), 0);
+    // Its game is gone: the folder is stale now, and removed.
+    RecoverInstalls(dir.path());
+    QCOMPARE(stages(), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestKilledInstall)
+#include "tst_killedinstall.moc"
