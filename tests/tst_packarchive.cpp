@@ -245,6 +245,8 @@ private slots:
     void readingCostsInProportionToTheBytes();
     void archiveEndings_data();
     void archiveEndings();
+    void checkerAndInstallerAgreeOnPackNames_data();
+    void checkerAndInstallerAgreeOnPackNames();
     void checkerReadsArchives_data();
     void checkerReadsArchives();
 };
@@ -963,6 +965,64 @@ void TestPackArchive::archiveEndings()
     QCOMPARE(r.otherFilters.size(), 1);
     QCOMPARE(r.otherFilters.first().description, QStringLiteral("Game Pack Archives"));
     QCOMPARE(QDir::match(r.otherFilters.first().patterns, name), archive);
+}
+
+void TestPackArchive::checkerAndInstallerAgreeOnPackNames_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("refusal"); // after "can't be installed: "; "" for a pack's name
+    const QString noName = QStringLiteral("its name doesn't make a game pack name");
+    QTest::newRow("no name") << ".pak" << noName;
+    QTest::newRow("dot") << "..pak" << noName;
+    QTest::newRow("dot dot") << "...pak" << noName;
+    QTest::newRow("hidden") << ".Forest.pak"
+                            << "a pack whose name starts with \".\" would be hidden from the New "
+                               "Game menu";
+    QTest::newRow("the game itself") << "glimbo.pak"
+                                     << "\"glimbo\" is the name of one of the game's own files";
+    QTest::newRow("the guide") << "gamepack.txt.pak"
+                               << "\"gamepack.txt\" is the name of one of the game's own files";
+    QTest::newRow("a pack") << "Forest.pak" << QString();
+}
+
+void TestPackArchive::checkerAndInstallerAgreeOnPackNames()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, refusal);
+    const auto check = [](const QString &file) {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        const int status = check::Run({QStringLiteral("glimbo-check"), file}, o, e);
+        return std::pair{status, out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)};
+    };
+    const QByteArray name = list.toUtf8();
+    const Entries pack{fileEntry(name, "Clearing\r\n"), fileEntry("Level1.lev", goodLevel())};
+    Download download;
+    // A level beside the pack's folder, which the name ".." would have made the pack's.
+    download.save(QStringLiteral("Level1.lev"), simpleLevel(2, 3));
+    const QString folderList = download.save(QStringLiteral("maker/") + list, "Clearing\r\n");
+    download.save(QStringLiteral("maker/Level1.lev"), goodLevel());
+    const QString archive = download.save(QStringLiteral("pack.zip"), makeArchive(ArchiveKind::Zip, pack));
+
+    for (const QString &chosen : {folderList, archive}) {
+        GameFixture f;
+        f.dialogs.choose({chosen});
+        f.installer.install();
+        QCOMPARE(f.prompter.messages.size(), 1);
+        const auto [status, lines] = check(chosen);
+        if (refusal.isEmpty()) {
+            QVERIFY2(f.prompter.messages.first().startsWith(QStringLiteral("The game pack")),
+                     qPrintable(f.prompter.messages.first()));
+            QCOMPARE(status, 0);
+            continue;
+        }
+        QCOMPARE(f.prompter.messages.first(),
+                 QStringLiteral("\"%1\" can't be installed: %2.").arg(list, refusal));
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        QCOMPARE(status, 1);
+        QCOMPARE(lines, QStringList{QStringLiteral("%1: FAILED: can't be installed: %2").arg(list, refusal)});
+    }
 }
 
 void TestPackArchive::checkerReadsArchives_data()
