@@ -5,6 +5,7 @@
 #include "helpwindow.h"
 #include "messagewindow.h"
 #include "pressbutton.h"
+#include "qtprompter.h"
 #include "splashwindow.h"
 #include "windowfixture.h"
 
@@ -22,6 +23,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
 
 using namespace glimbo;
 using namespace glimbo::test;
@@ -30,6 +35,7 @@ class TestWindows : public QObject
 {
     Q_OBJECT
 private slots:
+    void aLongReadKeepsTheWindowsAnswering();
     void helpWindowRestartsTimer1HoweverItCloses();
     void helpsGuideButtonShowsGamepackTxt();
     void cheatWindowIsFreshAndRestartsTimer1HoweverItCloses();
@@ -373,6 +379,68 @@ void TestWindows::windowsOpenInTheMiddleOfTheirArea()
              qPrintable(QStringLiteral("%1 px right, %2 px down of the middle of %3, %4 x %5")
                             .arg(off.x()).arg(off.y()).arg(middle.x()).arg(middle.y())
                             .arg(placed.width())));
+}
+
+void TestWindows::aLongReadKeepsTheWindowsAnswering()
+{
+    // The reading of an archive as the installer runs it: on a thread of its own, while the
+    // game's windows repaint and a small window says what is going on. A press or a close
+    // meanwhile would start a command inside the install, or end the game under it: dropped.
+    QWidget owner;
+    owner.resize(300, 200);
+    auto *button = new PressButton(QStringLiteral("Install Game Pack"), &owner);
+    int pressed = 0;
+    connect(button, &PressButton::mouseDown, &owner, [&pressed] { ++pressed; });
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QtPrompter prompter(&owner);
+
+    std::atomic<bool> seen = false;
+    bool closed = false;
+    Qt::HANDLE workThread = nullptr;
+    int ticks = 0;
+    QString busyText;
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, &owner, [&] {
+        ++ticks;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w == &owner || !w->isVisible())
+                continue;
+            if (auto *label = w->findChild<QLabel *>())
+                busyText = label->text();
+        }
+        if (busyText.isEmpty() || seen)
+            return;
+        QTest::mousePress(button, Qt::LeftButton);
+        QTest::mouseRelease(button, Qt::LeftButton);
+        QTest::keyClick(&owner, Qt::Key_Escape);
+        closed = owner.close();
+        seen = true;
+    });
+    watch.start();
+    QElapsedTimer deadline;
+    deadline.start();
+    prompter.whileBusy(QStringLiteral("Reading Forest.zip ..."), [&] {
+        workThread = QThread::currentThreadId();
+        // Until the test has seen the window and pressed, or for ten seconds at most.
+        while (!seen && deadline.elapsed() < 10000)
+            QThread::msleep(5);
+    });
+    watch.stop();
+    QVERIFY2(seen, "no window said what the game was doing");
+    QCOMPARE(busyText, QStringLiteral("Reading Forest.zip ..."));
+    QVERIFY(workThread != QThread::currentThreadId());
+    QVERIFY(ticks > 0);
+    QCOMPARE(pressed, 0);
+    QVERIFY(!closed);
+    QVERIFY(owner.isVisible());
+    // Afterwards the window is gone, and a press acts again.
+    QTest::qWait(50);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(w == &owner || !w->isVisible());
+    QTest::mousePress(button, Qt::LeftButton);
+    QCOMPARE(pressed, 1);
 }
 
 QTEST_MAIN(TestWindows)
