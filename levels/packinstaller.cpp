@@ -335,6 +335,7 @@ bool PackInstaller::installPack(const QString &listFile, StagedInstall &stage,
                       .arg(pack.name, QDir::toNativeSeparators(destination), error));
         return false;
     }
+    stage.remove();
     if (copy.failed > 0)
         return false;
 

@@ -135,12 +135,13 @@ StagedInstall::StagedInstall(const QString &destination) : m_destination(destina
     m_path = folder.path();
 }
 
-StagedInstall::~StagedInstall()
+void StagedInstall::remove()
 {
     if (m_path.isEmpty())
         return;
     m_lock.reset();
     QDir(m_path).removeRecursively();
+    m_path.clear();
 }
 
 QString StagedInstall::unpackFolder()

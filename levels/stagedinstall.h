@@ -28,7 +28,9 @@ public:
     // Makes the folder inside destination, which is made first when it is missing.
     explicit StagedInstall(const QString &destination);
     // Removes the folder, with all that was not put in place.
-    ~StagedInstall();
+    ~StagedInstall() { remove(); }
+    // The same, at once: nothing of the install's own is left while its end is told.
+    void remove();
     StagedInstall(const StagedInstall &) = delete;
     StagedInstall &operator=(const StagedInstall &) = delete;
 

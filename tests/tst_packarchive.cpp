@@ -489,9 +489,13 @@ void TestPackArchive::archiveInstallsAsItsFolderDoes()
     GameFixture f;
     f.focus.start();
     f.dialogs.choose({path});
+    // By the time the end is told, nothing of the install's own is left.
+    QStringList whileTold;
+    f.prompter.onMessage = [&] { whileTold = listing(f.dir.path()); };
     f.installer.install();
 
     QCOMPARE(listing(f.dir.path()), listing(byFolder.dir.path()));
+    QCOMPARE(whileTold, listing(f.dir.path()));
     QVERIFY(listing(f.dir.path()).contains(QStringLiteral("Forest/bricks.png ") + sha1(Picture)));
     // Nothing was left beside the program folder either, and the unpacked copy is gone.
     QCOMPARE(QDir(f.dir.outside())
