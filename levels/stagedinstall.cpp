@@ -12,6 +12,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace glimbo {
@@ -106,6 +108,21 @@ QString readyFile(const QString &stage)
     return stage + QStringLiteral("/ready");
 }
 
+// The install's folder, opened and locked for as long as its game runs: the system lets the
+// lock go when the game ends, however it ends. -1 when it is locked already, or gone.
+int lockFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
 
 StagedInstall::StagedInstall(const QString &destination) : m_destination(destination)
@@ -122,16 +139,13 @@ StagedInstall::StagedInstall(const QString &destination) : m_destination(destina
         return;
     }
     folder.setAutoRemove(false);
-    auto lock = std::make_unique<QLockFile>(folder.path() + QStringLiteral("/lock"));
-    // An install can take long, with its questions; it is stale only once its game is gone.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        m_error = QStringLiteral("%1 can't be written")
-                      .arg(QDir::toNativeSeparators(lock->fileName()));
+    m_lock = lockFolder(folder.path());
+    if (m_lock < 0) {
+        m_error = QStringLiteral("%1 can't be locked: %2")
+                      .arg(QDir::toNativeSeparators(folder.path()), lastError());
         QDir(folder.path()).removeRecursively();
         return;
     }
-    m_lock = std::move(lock);
     m_path = folder.path();
 }
 
@@ -139,8 +153,10 @@ void StagedInstall::remove()
 {
     if (m_path.isEmpty())
         return;
-    m_lock.reset();
+    // Still locked while it goes, so that no other game takes it for one of a killed install.
     QDir(m_path).removeRecursively();
+    ::close(m_lock);
+    m_lock = -1;
     m_path.clear();
 }
 
@@ -201,9 +217,8 @@ void RecoverInstalls(const QString &folder)
             QDir(stage).removeRecursively();
             continue;
         }
-        QLockFile lock(stage + QStringLiteral("/lock"));
-        lock.setStaleLockTime(0);
-        if (!lock.tryLock(0))
+        const int lock = lockFolder(stage);
+        if (lock < 0)
             continue; // another game is installing there
         QFile ready(readyFile(stage));
         if (ready.open(QIODevice::ReadOnly)) {
@@ -215,13 +230,14 @@ void RecoverInstalls(const QString &folder)
                 qCWarning(lcInstall).noquote()
                     << QStringLiteral("The install of \"%1\" in %2 can't be finished: %3")
                            .arg(pack, QDir::toNativeSeparators(folder), error);
+                ::close(lock);
                 continue;
             }
             qCDebug(lcInstall).noquote() << "Finished the install of" << pack << "in"
                                          << QDir::toNativeSeparators(folder);
         }
-        lock.unlock();
         QDir(stage).removeRecursively();
+        ::close(lock);
     }
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 #include <functional>
-#include <memory>
 
 namespace glimbo {
 
@@ -12,7 +10,8 @@ namespace glimbo {
 // alone, so that a game killed at any moment of it leaves the old pack or the new one, never a
 // part of each:
 //
-//   DEST/.installing-XXXXXX/   the folder of one install, mode 0700, locked while it runs
+//   DEST/.installing-XXXXXX/   the folder of one install, mode 0700, locked (flock) while its
+//                              game runs, so that another game's start leaves it alone
 //     unpacked/                what an archive held
 //     pack/                    the pack folder as it will be: the old one's files, linked, with
 //                              the new ones in their place
@@ -65,7 +64,7 @@ private:
     QString m_path;
     QString m_error;
     QString m_name;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_lock = -1; // the folder, opened and locked
     std::function<void()> m_step;
 };
 

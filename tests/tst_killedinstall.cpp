@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
@@ -93,6 +94,7 @@ class TestKilledInstall : public QObject
 private slots:
     void aKillAtAnyStepLeavesTheOldPackOrTheNew_data();
     void aKillAtAnyStepLeavesTheOldPackOrTheNew();
+    void aKillAtAnyMomentLeavesTheOldPackOrTheNew();
     void anInstallStillRunningIsLeftAlone();
 };
 
@@ -184,6 +186,63 @@ void TestKilledInstall::aKillAtAnyStepLeavesTheOldPackOrTheNew()
     QVERIFY(old > 0);
     QVERIFY(whole > 0);
     qInfo("%d kills left the old pack, %d the new one", old, whole);
+}
+
+void TestKilledInstall::aKillAtAnyMomentLeavesTheOldPackOrTheNew()
+{
+    // The steps above are where the install says it is; a kill comes between them too, as
+    // the player's would, at any moment: 66 kills spread over the time a whole install takes,
+    // a zip of 21 levels with a picture of a megabyte each.
+    QList<ArchiveEntry> pack = forestPack();
+    quint32 seed = 0;
+    for (ArchiveEntry &e : pack) {
+        if (e.name.endsWith(".png"))
+            e.data = noise(1024 * 1024, ++seed);
+    }
+    ProgramFolder download(QStringLiteral("download"));
+    const QString chosen = download.file(QStringLiteral("Forest.zip"));
+    download.write(QStringLiteral("Forest.zip"), makeArchive(ArchiveKind::Zip, pack));
+    QStringList before, after;
+    QElapsedTimer clock;
+    qint64 wholeUs = 0;
+    {
+        GameFixture f;
+        installOldPack(f.dir);
+        before = listing(f.dir.path());
+        f.dialogs.choose({chosen});
+        clock.start();
+        f.installer.install();
+        wholeUs = clock.nsecsElapsed() / 1000;
+        after = listing(f.dir.path());
+    }
+    constexpr int Kills = 66;
+    int old = 0, whole = 0;
+    for (int kill = 0; kill < Kills; ++kill) {
+        GameFixture f;
+        installOldPack(f.dir);
+        f.dialogs.choose({chosen});
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            f.installer.install();
+            _exit(0);
+        }
+        // From at once to a little past the end, which leaves a few installs whole.
+        ::usleep(useconds_t(wholeUs * 12 / 10 * kill / (Kills - 1)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        f.start();
+        const QStringList now = listing(f.dir.path());
+        QVERIFY2(now == before || now == after,
+                 qPrintable(QStringLiteral("killed %1 us in:\n%2")
+                                .arg(wholeUs * 12 / 10 * kill / (Kills - 1))
+                                .arg(now.join(QLatin1Char('\n')))));
+        (now == before ? old : whole)++;
+    }
+    QVERIFY(old > 0);
+    qInfo("an install took %lld ms; %d kills left the old pack, %d the new one", wholeUs / 1000,
+          old, whole);
 }
 
 void TestKilledInstall::anInstallStillRunningIsLeftAlone()

@@ -208,12 +208,11 @@ void TestHostileDisk::installs_data()
         << InstallSetup::PakFolder
         << QStringList{"P/", "P/Level1.lev", "P/Level2.lev", "P/Level3.lev"}
         << QStringList{"there is no such file"};
-    // No file can be written, as on a full disk: not even the first of the install's own, so
-    // that nothing is begun, which is told; what was installed before stays.
+    // Every copy fails as on a full disk: each is told, and what was installed before stays.
     QTest::newRow("onto a full disk")
         << InstallSetup::FullDisk
         << QStringList{"P.pak", "P/", "P/Level1.lev", "P/Level2.lev", "P/Level3.lev"}
-        << QStringList{"Cannot create the folder"};
+        << QStringList{"Level1.lev", "Level2.lev", "Level3.lev", "P.pak"};
     // The levels have nowhere to go, and a list without them would make a pack of nothing:
     // nothing is installed.
     QTest::newRow("the pack folder's name is a file")
