@@ -938,7 +938,10 @@ void TestPackArchive::readingCostsInProportionToTheBytes()
     QCOMPARE(cost.ok, refusal.isEmpty());
     QVERIFY2(QString::fromUtf8(cost.refusal).startsWith(refusal), cost.refusal);
     QVERIFY2(cost.cpuMs < 1000, qPrintable(QString::number(cost.cpuMs)));
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer keeps what is freed aside for a while, and pads what is not.
     QVERIFY2(cost.grewKb < 64 * 1024, qPrintable(QString::number(cost.grewKb)));
+#endif
 }
 
 void TestPackArchive::archiveEndings_data()
