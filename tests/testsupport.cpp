@@ -1,7 +1,9 @@
 #include "testsupport.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -132,6 +134,44 @@ QList<QByteArray> lineList(const QByteArray &level)
     for (QByteArray &line : lines)
         line.chop(1); // its CR
     return lines;
+}
+
+QStringList folderListing(const QString &root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
+        QString line = QDir(root).relativeFilePath(info.filePath());
+        if (info.isSymLink()) {
+            line += QStringLiteral(" -> ") + info.symLinkTarget();
+        } else if (info.isFile()) {
+            QFile f(info.filePath());
+            f.open(QIODevice::ReadOnly);
+            line += QLatin1Char(' ')
+                + QString::fromLatin1(
+                        QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex());
+        } else if (info.isDir()) {
+            line += QLatin1Char('/');
+        }
+        out << line;
+    }
+    out.sort();
+    return out;
+}
+
+QByteArray noise(qsizetype size, quint32 seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    quint32 x = seed | 1;
+    for (char &c : bytes) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = char(x);
+    }
+    return bytes;
 }
 
 QByteArray joined(const QList<QByteArray> &lines, const QByteArray &ending)

@@ -45,6 +45,12 @@ QByteArray drawnLevel(const QStringList &rows, QChar fill = QLatin1Char('.'),
 // A level every check passes: the player with a door three steps to the right.
 QByteArray goodLevel(const QByteArray &border = {});
 
+// Every file and folder under `root`, hidden ones too, sorted: a folder as "name/", a link as
+// "name -> target", a file as "name SHA-1", for telling whether anything changed.
+QStringList folderListing(const QString &root);
+// Bytes no compression makes smaller, the same for the same seed.
+QByteArray noise(qsizetype size, quint32 seed = 2463534242u);
+
 // The empty level's codes: the player in cell 1, the rest empty.
 QList<int> emptyLevelCodes();
 // The empty level as lines.

@@ -127,31 +127,7 @@ Entries forest(const QByteArray &prefix = {})
             fileEntry(prefix + "bricks.png", Picture)};
 }
 
-// Every file and folder under `root`, with the bytes of the files, for a before and after.
-QStringList listing(const QString &root)
-{
-    QStringList out;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info = it.nextFileInfo();
-        QString line = QDir(root).relativeFilePath(info.filePath());
-        if (info.isSymLink())
-            line += QStringLiteral(" -> ") + info.symLinkTarget();
-        else if (info.isFile()) {
-            QFile f(info.filePath());
-            f.open(QIODevice::ReadOnly);
-            line += QStringLiteral(" ")
-                + QString::fromLatin1(
-                        QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex());
-        } else if (info.isDir()) {
-            line += QLatin1Char('/');
-        }
-        out << line;
-    }
-    out.sort();
-    return out;
-}
+QStringList listing(const QString &root) { return folderListing(root); }
 
 QString suffixOf(ArchiveKind kind)
 {
@@ -163,20 +139,6 @@ QString suffixOf(ArchiveKind kind)
     case ArchiveKind::TarBz2: return QStringLiteral(".tar.bz2");
     }
     return {};
-}
-
-// Bytes no compression makes smaller.
-QByteArray noise(qsizetype size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    quint32 x = 2463534242u;
-    for (char &c : bytes) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        c = char(x);
-    }
-    return bytes;
 }
 
 QString sha1(const QByteArray &bytes)
