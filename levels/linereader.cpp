@@ -10,6 +10,17 @@ namespace {
 // The most one read takes, and the least a buffer is made for.
 constexpr qint64 ReadMost = 64 * 1024;
 constexpr qint64 ReadLeast = 4 * 1024;
+
+// The end of a line: an empty one is the null array, as a line read into a new array always
+// was.
+bool finish(QByteArray &line, bool cut, bool *overlong, bool read)
+{
+    if (line.isEmpty())
+        line = QByteArray();
+    if (overlong)
+        *overlong = cut;
+    return read;
+}
 } // namespace
 
 LineReader::LineReader(QIODevice &device, qsizetype maxLine) : m_device(device), m_maxLine(maxLine)
@@ -42,7 +53,9 @@ bool LineReader::fill()
 
 bool LineReader::next(QByteArray &line, bool *overlong)
 {
-    line.clear();
+    // The caller's array is filled again where it can be: a file read into one array line by
+    // line takes no new one for each line.
+    line.resize(0);
     bool cut = false;
     bool any = false;
     while (fill()) {
@@ -63,13 +76,9 @@ bool LineReader::next(QByteArray &line, bool *overlong)
         const char ending = data[m_pos++];
         if (ending == '\r' && fill() && m_chunk.at(m_pos) == '\n')
             ++m_pos;
-        if (overlong)
-            *overlong = cut;
-        return true;
+        return finish(line, cut, overlong, true);
     }
-    if (overlong)
-        *overlong = cut;
-    return any;
+    return finish(line, cut, overlong, any);
 }
 
 } // namespace glimbo
