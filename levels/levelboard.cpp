@@ -73,9 +73,11 @@ LevelLoad LevelBoard::apply(const LevelRead &level, const QString &levelFolder)
         return LevelLoad::MissingBorder;
 
     const QString path = QString::fromLocal8Bit(*level.borderLine);
-    m_loadedPath = path;
     m_loadedPathBytes = *level.borderLine;
     m_board.setBorderPath(path);
+    // Shares the board's string: the board keeps the one it has when a level names the same
+    // path again, and a string of our own would be a second copy of the same text.
+    m_loadedPath = m_board.borderPath();
     // The field keeps the path as the file has it, so that saving writes it back unchanged.
     const BorderLookup border = FindBorderPicture(path, levelFolder);
     if (border.found)

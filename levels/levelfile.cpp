@@ -8,6 +8,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 namespace glimbo {
 
@@ -50,7 +52,10 @@ QByteArray LevelBytes(const std::array<TileCode, Board::Cells> &codes, const QBy
     QByteArray out;
     out.reserve(Board::Cells * 4 + borderLine.size() + 2);
     for (const TileCode code : codes) {
-        out += QByteArray::number(int(code));
+        // Written in place: a number made for each of the 288 lines was an array each.
+        char digits[4];
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), int(code));
+        out.append(digits, written.ptr - digits);
         out += "\r\n";
     }
     out += borderLine;

@@ -2,7 +2,26 @@
 
 #include <QIODevice>
 
+#include <algorithm>
+
 namespace glimbo {
+
+namespace {
+// The most one read takes, and the least a buffer is made for.
+constexpr qint64 ReadMost = 64 * 1024;
+constexpr qint64 ReadLeast = 4 * 1024;
+
+// The end of a line: an empty one is the null array, as a line read into a new array always
+// was.
+bool finish(QByteArray &line, bool cut, bool *overlong, bool read)
+{
+    if (line.isEmpty())
+        line = QByteArray();
+    if (overlong)
+        *overlong = cut;
+    return read;
+}
+} // namespace
 
 LineReader::LineReader(QIODevice &device, qsizetype maxLine) : m_device(device), m_maxLine(maxLine)
 {
@@ -10,13 +29,22 @@ LineReader::LineReader(QIODevice &device, qsizetype maxLine) : m_device(device),
 
 bool LineReader::fill()
 {
-    if (m_pos < m_chunk.size())
+    if (m_pos < m_size)
         return true;
     if (m_eof)
         return false;
-    m_chunk = m_device.read(64 * 1024);
+    // One buffer for all the reads of a file, as large as the file where the device knows
+    // how long it is: a level is under 1 KB, and a list of names not much more. A new 64 KB
+    // array for each read cost far more than the reading, most of all where a read gives only
+    // a few bytes.
+    if (m_chunk.isNull()) {
+        const qint64 size = std::clamp(m_device.bytesAvailable(), ReadLeast, ReadMost);
+        m_chunk = QByteArray(qsizetype(size), Qt::Uninitialized);
+    }
+    const qint64 got = m_device.read(m_chunk.data(), m_chunk.size());
     m_pos = 0;
-    if (m_chunk.isEmpty()) {
+    m_size = got > 0 ? qsizetype(got) : 0;
+    if (m_size == 0) {
         m_eof = true;
         return false;
     }
@@ -25,13 +53,15 @@ bool LineReader::fill()
 
 bool LineReader::next(QByteArray &line, bool *overlong)
 {
-    line.clear();
+    // The caller's array is filled again where it can be: a file read into one array line by
+    // line takes no new one for each line.
+    line.resize(0);
     bool cut = false;
     bool any = false;
     while (fill()) {
         any = true;
         const char *data = m_chunk.constData();
-        const qsizetype size = m_chunk.size();
+        const qsizetype size = m_size;
         qsizetype end = m_pos;
         while (end < size && data[end] != '\r' && data[end] != '\n')
             ++end;
@@ -46,13 +76,9 @@ bool LineReader::next(QByteArray &line, bool *overlong)
         const char ending = data[m_pos++];
         if (ending == '\r' && fill() && m_chunk.at(m_pos) == '\n')
             ++m_pos;
-        if (overlong)
-            *overlong = cut;
-        return true;
+        return finish(line, cut, overlong, true);
     }
-    if (overlong)
-        *overlong = cut;
-    return any;
+    return finish(line, cut, overlong, any);
 }
 
 } // namespace glimbo

@@ -22,7 +22,8 @@ private:
 
     QIODevice &m_device;
     qsizetype m_maxLine;
-    QByteArray m_chunk;
+    QByteArray m_chunk; // the reader's one buffer, made on the first read
+    qsizetype m_size = 0; // how much of it the last read filled
     qsizetype m_pos = 0;
     bool m_eof = false;
 };

@@ -6,10 +6,9 @@ LevelNameReader::LevelNameReader(QIODevice &list) : m_reader(list, 1024) {}
 
 std::optional<QString> LevelNameReader::next()
 {
-    QByteArray line;
-    if (!m_reader.next(line))
+    if (!m_reader.next(m_line))
         return std::nullopt;
-    return QString::fromLocal8Bit(line);
+    return QString::fromLocal8Bit(m_line);
 }
 
 PackName PackNameOf(const QString &listFileName)

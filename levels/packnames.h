@@ -2,6 +2,7 @@
 
 #include "linereader.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,7 @@ public:
 
 private:
     LineReader m_reader;
+    QByteArray m_line; // read into again for each name
 };
 
 // The pack a list file makes, by the list file's name (without its folder): the name less

@@ -13,18 +13,24 @@ quint16 u16At(const QByteArray &b, qsizetype at)
 {
     return qFromLittleEndian<quint16>(b.constData() + at);
 }
+// The four letters of a chunk's name where they lie in the clip: the walk over the chunks
+// copies nothing, however many chunks a clip has.
+QByteArrayView idAt(const QByteArray &b, qsizetype at)
+{
+    return QByteArrayView(b).sliced(at, 4);
+}
 } // namespace
 
 std::optional<WaveClip> ParseWaveClip(const QByteArray &bytes)
 {
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || idAt(bytes, 8) != "WAVE")
         return std::nullopt;
 
     WaveClip clip;
     bool haveFormat = false;
     qsizetype at = 12;
     while (bytes.size() - at >= 8) {
-        const QByteArray id = bytes.mid(at, 4);
+        const QByteArrayView id = idAt(bytes, at);
         const quint32 size = u32At(bytes, at + 4);
         const qsizetype body = at + 8;
         const qsizetype available = bytes.size() - body;

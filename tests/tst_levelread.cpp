@@ -10,8 +10,49 @@
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
+#include <cstring>
+
 using namespace glimbo;
 using namespace glimbo::test;
+
+namespace {
+
+// A device like a pipe: it can't tell how much is still to come and says only what it has at
+// hand, and it gives its bytes a few hundred at a time.
+class PipeDevice : public QIODevice
+{
+    Q_OBJECT
+public:
+    PipeDevice(const QByteArray &bytes, qint64 atHand) : m_bytes(bytes), m_atHand(atHand)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override
+    {
+        return std::min(m_atHand, qint64(m_bytes.size()) - m_pos) + QIODevice::bytesAvailable();
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = std::min({maxSize, qint64(300), qint64(m_bytes.size()) - m_pos});
+        if (n <= 0)
+            return -1;
+        memcpy(data, m_bytes.constData() + m_pos, size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_atHand;
+    qint64 m_pos = 0;
+};
+
+} // namespace
 
 class TestLevelRead : public QObject
 {
@@ -25,6 +66,8 @@ private slots:
     void lineReaderCutsLinesAtItsLimit();
     void lineReaderCutsAtTheLimitExactly_data();
     void lineReaderCutsAtTheLimitExactly();
+    void lineReaderReadsADeviceThatCannotTellItsLength_data();
+    void lineReaderReadsADeviceThatCannotTellItsLength();
 };
 
 void TestLevelRead::borderLoaderOpensOnlyRegularPictureFiles()
@@ -205,6 +248,37 @@ void TestLevelRead::lineReaderCutsAtTheLimitExactly()
     }
     QCOMPARE(read, lines);
     QCOMPARE(flags, cut);
+}
+
+void TestLevelRead::lineReaderReadsADeviceThatCannotTellItsLength_data()
+{
+    QTest::addColumn<qint64>("atHand");
+    QTest::newRow("says nothing") << qint64(0);
+    QTest::newRow("says a few bytes") << qint64(5);
+    QTest::newRow("says a few kilobytes") << qint64(5000);
+}
+
+void TestLevelRead::lineReaderReadsADeviceThatCannotTellItsLength()
+{
+    QFETCH(qint64, atHand);
+    // Far more than one read takes, with every kind of ending, and lines of every length up to
+    // past the limit, so that endings (a CR LF too) fall on the ends of reads.
+    QList<QByteArray> lines;
+    QByteArray file;
+    const QByteArray endings[] = {"\r\n", "\r", "\n"};
+    for (int i = 0; file.size() < 200 * 1024; ++i) {
+        const QByteArray line(i % 1300, char('a' + i % 26));
+        lines << line.left(1024);
+        file += line + endings[i % 3];
+    }
+    PipeDevice device(file, atHand);
+    LineReader reader(device, 1024);
+    QList<QByteArray> read;
+    QByteArray line;
+    while (reader.next(line))
+        read << line;
+    QCOMPARE(read.size(), lines.size());
+    QCOMPARE(read, lines);
 }
 
 QTEST_GUILESS_MAIN(TestLevelRead)

@@ -377,6 +377,9 @@ void TestPlay::waveReaderRejectsBrokenClips_data()
     const QByteArray good = SoundEffects::clipBytes(Clip::Health);
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("not RIFF") << QByteArray("RIFX") + good.mid(4);
+    QByteArray notWave = good;
+    notWave.replace(8, 4, "WAVF");
+    QTest::newRow("RIFF but not WAVE") << notWave;
     QTest::newRow("cut in the header") << good.left(30);
     QTest::newRow("cut in the data") << good.left(good.size() - 100);
     QByteArray noFormat = good;

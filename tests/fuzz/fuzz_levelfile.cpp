@@ -43,9 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static Board board;
     static LevelBoard level(board);
     const QByteArray bytes = fuzz::wrap(data, size);
-    // Reads of a few bytes cost the reader a 64 KB buffer each: only one input in four is
-    // read in pieces, so that the rest runs at the speed of a file.
-    fuzz::TrickleDevice device(bytes, size % 4 ? 1 << 30 : fuzz::pieceFor(size / 4));
+    // The reader keeps one buffer for all its reads, so reads of a few bytes cost no more than
+    // one of the whole file, and every input is read in pieces of the size its length picks.
+    fuzz::TrickleDevice device(bytes, fuzz::pieceFor(size));
     const LevelRead read = ReadLevel(device);
     checkRead(read);
     const LevelLoad result = level.apply(read);
