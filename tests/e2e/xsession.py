@@ -126,6 +126,53 @@ class Framebuffer:
         return hits
 
 
+class GameLog:
+    """What the game's own log tells of what it did and when, read as it is written.
+
+    A game started with env() beside its environment stamps each line with Qt's "boot" time,
+    the clock time.monotonic() reads, to the millisecond, and logs every X event as its event
+    loop takes it. So a test times what the game does from the moment the game saw the input,
+    not from the moment the test sent it: on a busy machine the two can be far apart.
+    """
+
+    PATTERN = "%{time boot} %{category} %{message}"
+    LINE = re.compile(r"^\s*(\d+\.\d+) (\S+) (.*)$")
+
+    def __init__(self, path):
+        self.path = path
+        self.entries = []  # (time.monotonic() of the line, category, message)
+        self._read = 0
+        self._partial = b""
+
+    @staticmethod
+    def env(*rules):
+        """The variables that make the game keep this log: the X events, and the categories
+        of its own that the rules turn on."""
+        return dict(QT_LOGGING_RULES=";".join(("qt.qpa.events=true",) + rules),
+                    QT_MESSAGE_PATTERN=GameLog.PATTERN)
+
+    def update(self):
+        try:
+            with open(self.path, "rb") as f:
+                f.seek(self._read)
+                data = f.read()
+        except OSError:
+            return self.entries
+        self._read += len(data)
+        lines = (self._partial + data).split(b"\n")
+        self._partial = lines.pop()
+        for line in lines:
+            match = self.LINE.match(line.decode(errors="replace"))
+            if match:
+                self.entries.append((float(match.group(1)), match.group(2), match.group(3)))
+        return self.entries
+
+    def key_presses(self):
+        """The moments the game took a key press from the X server, in order."""
+        return [t for t, category, message in self.update()
+                if category == "qt.qpa.events" and "XCB_KEY_PRESS" in message]
+
+
 class Session:
     def __init__(self, name, artifacts):
         self.name = name
