@@ -6,10 +6,11 @@ The maker zips the pack folder (list file, level, border picture, and a README t
 of the pack) and the folder is gone from the player's machine, so the level's stored picture
 path names nothing. The test presses Install Game Pack as a person does, switches the
 dialog's file types to "Game Pack Archives" (presses the list open, slides onto the archives and
-lets go there), clicks into the file name, types the path of the zip and presses Return. The game tells that the README is left out; the
-test answers with Return. The list, the level and the picture must then be in the program
-folder, nothing else, and no unpacking folder left behind. The game starts again, the level is
-started from the New Game pop-up, and the border shows the picture.
+lets go there), clicks into the file name, types the path of the zip and presses Return. The
+game tells that the README is left out; the test answers with Return. The list, the level and
+the picture must then be in the program folder, nothing else, and no unpacking folder left
+behind. The game starts again, the level is started from the New Game pop-up, and the border
+shows the picture.
 
     pack_archive_e2e.py --glimbo BUILT_EXECUTABLE --artifacts FOLDER_FOR_SCREENSHOTS
 """

@@ -405,7 +405,8 @@ def pair_problems(heard, recorder, played, report):
         problems.append("the life clip after the ammo stopped after %d of %d samples"
                         % (second.played, second.length))
     report.append("pair: the game took the keys %.0f ms apart; the ammo clip ended %.1f ms "
-                  "from the life clip's start, which played whole" % (1000 * apart, 1000 * abs(gap)))
+                  "from the life clip's start, which played whole"
+                  % (1000 * apart, 1000 * abs(gap)))
     return problems
 
 

@@ -72,7 +72,8 @@ public:
     }
     QString spent() const
     {
-        return QStringLiteral("%1 ms of processor time (at most %2), %3 ms by the clock (at most %4)")
+        return QStringLiteral("%1 ms of processor time (at most %2), %3 ms by the clock "
+                              "(at most %4)")
             .arg(cpuElapsed())
             .arg(RowBudgetMs)
             .arg(m_wall.elapsed())
