@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -121,8 +123,29 @@ protected:
         widenForTheColumns();
     }
 
+    // Qt's dialog marks in its list whatever the name typed so far reaches, key by key, and
+    // unmarks what it no longer reaches; but a folder of one letter on a typed path ("/tmp/x/
+    // levels") stayed marked, and so did the folder the dialog was in. Qt takes marked entries
+    // before the typed name, so Return went into one of those folders instead of the folder or
+    // file the path names. An entry the list does not show is not one the user marked.
+    void unmarkWhatTheListDoesNotShow()
+    {
+        auto *list = findChild<QListView *>(QStringLiteral("listView"));
+        QItemSelectionModel *marks = list ? list->selectionModel() : nullptr;
+        if (!marks)
+            return;
+        QItemSelection hidden;
+        for (const QItemSelectionRange &range : marks->selection()) {
+            if (range.parent() != list->rootIndex())
+                hidden.append(range);
+        }
+        if (!hidden.isEmpty())
+            marks->select(hidden, QItemSelectionModel::Deselect);
+    }
+
     void accept() override
     {
+        unmarkWhatTheListDoesNotShow();
         if (m_request.save) {
             // A folder typed as the name, "~/levels" say, is entered, but Qt's save dialog
             // leaves its path in the field, and the next name typed is joined to it

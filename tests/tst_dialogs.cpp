@@ -44,6 +44,8 @@ private slots:
     void qtDialogKeepsNoSettings();
     void qtSaveDialogEmptiesTheNameOfAFolderItEnters_data();
     void qtSaveDialogEmptiesTheNameOfAFolderItEnters();
+    void qtOpenDialogTakesAWholePathTyped_data();
+    void qtOpenDialogTakesAWholePathTyped();
     void qtDialogShowsEveryColumnWhole_data();
     void qtDialogShowsEveryColumnWhole();
 
@@ -245,19 +247,31 @@ void TestDialogs::qtDialogKeepsNoSettings()
 
 void TestDialogs::qtSaveDialogEmptiesTheNameOfAFolderItEnters_data()
 {
-    // What the maker types as the name; "~" is the home folder, here the test's.
+    // The folder the dialog opens in, below the test's own, and what the maker types as the
+    // name; "~" is the home folder, here the test's. The folder typed is "levels" in the one
+    // the dialog opens in.
+    QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("from the home folder") << QStringLiteral("~/levels");
-    QTest::newRow("a whole path") << QStringLiteral("<dir>/levels");
-    QTest::newRow("a folder where the dialog is") << QStringLiteral("levels");
+    QTest::newRow("from the home folder") << QString() << QStringLiteral("~/levels");
+    QTest::newRow("a whole path") << QString() << QStringLiteral("<dir>/levels");
+    QTest::newRow("a folder where the dialog is") << QString() << QStringLiteral("levels");
+    // Qt's dialog marks each folder the typed path reaches as the typing goes on, and a folder
+    // of one letter stayed marked as the path went on below it: Return then took the folder the
+    // dialog was in, and the maker stayed there (a temporary folder /tmp/x did this).
+    QTest::newRow("a whole path through a folder of one letter")
+        << QStringLiteral("x") << QStringLiteral("<dir>/x/levels");
+    QTest::newRow("a whole path with a folder of one letter above")
+        << QStringLiteral("x/maps") << QStringLiteral("<dir>/x/maps/levels");
 }
 
 void TestDialogs::qtSaveDialogEmptiesTheNameOfAFolderItEnters()
 {
+    QFETCH(QString, start);
     QFETCH(QString, typed);
     QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("levels")));
-    const QString folder = dir.filePath(QStringLiteral("levels"));
+    const QString opensIn = QDir::cleanPath(dir.filePath(start));
+    const QString folder = opensIn + QStringLiteral("/levels");
+    QVERIFY(QDir().mkpath(folder));
     const QByteArray home = qgetenv("HOME");
     qputenv("HOME", dir.path().toLocal8Bit());
     QtFileDialogBackend backend;
@@ -272,13 +286,67 @@ void TestDialogs::qtSaveDialogEmptiesTheNameOfAFolderItEnters()
         QTest::keyClicks(name, QStringLiteral("My Pack"));
         QTest::keyClick(name, Qt::Key_Return);
     }});
-    const FileDialogAnswer answer = backend.run(requestIn(dir, true));
+    FileDialogRequest request = requestIn(dir, true);
+    request.directory = opensIn + QLatin1Char('/');
+    const FileDialogAnswer answer = backend.run(request);
     qputenv("HOME", home);
     QVERIFY(user.done());
     QCOMPARE(dialogFolder, folder);
     QCOMPARE(nameInTheFolder, QString());
     QVERIFY(answer.accepted);
     QCOMPARE(answer.paths, QStringList{folder + QStringLiteral("/My Pack")});
+}
+
+void TestDialogs::qtOpenDialogTakesAWholePathTyped_data()
+{
+    // The folder the dialog opens in, below the test's own, where the file is; and whether the
+    // dialog is the editor's, which takes several files and offers to create a new one, or
+    // the installer's, which takes one existing file.
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("editors");
+    QTest::newRow("the editor's") << QStringLiteral("maps") << true;
+    QTest::newRow("the installer's") << QStringLiteral("maps") << false;
+    // A folder of one letter on the path stayed marked as the typing went on below it, and
+    // Return went into that folder instead of opening the file.
+    QTest::newRow("the editor's, through a folder of one letter")
+        << QStringLiteral("x") << true;
+    QTest::newRow("the installer's, through a folder of one letter")
+        << QStringLiteral("x") << false;
+    QTest::newRow("the installer's, a folder of one letter above")
+        << QStringLiteral("x/maps") << false;
+}
+
+void TestDialogs::qtOpenDialogTakesAWholePathTyped()
+{
+    QFETCH(QString, start);
+    QFETCH(bool, editors);
+    QTemporaryDir dir;
+    const QString opensIn = QDir::cleanPath(dir.filePath(start));
+    QVERIFY(QDir().mkpath(opensIn));
+    const QString file = opensIn + QStringLiteral("/Forest.lev");
+    QFile made(file);
+    QVERIFY(made.open(QIODevice::WriteOnly));
+    made.close();
+    QtFileDialogBackend backend;
+    QString leftIn;
+    ModalScript user({[&](QWidget *dialog) {
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QTest::keyClicks(name, file);
+        QTest::keyClick(name, Qt::Key_Return);
+        if (dialog->isVisible()) { // Return opened nothing: the user gives up
+            leftIn = static_cast<QFileDialog *>(dialog)->directory().absolutePath();
+            static_cast<QDialog *>(dialog)->reject();
+        }
+    }});
+    FileDialogRequest request = requestIn(dir, false);
+    request.directory = opensIn + QLatin1Char('/');
+    request.multiSelect = editors;
+    request.createPrompt = editors;
+    const FileDialogAnswer answer = backend.run(request);
+    QVERIFY(user.done());
+    QCOMPARE(user.seen, QStringList{"Open Level"}); // nothing asked
+    QVERIFY2(answer.accepted, qPrintable(QStringLiteral("the dialog stayed open in ") + leftIn));
+    QCOMPARE(answer.paths, QStringList{file});
 }
 
 void TestDialogs::qtDialogShowsEveryColumnWhole_data()

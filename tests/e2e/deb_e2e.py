@@ -23,7 +23,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import StepFailed, run  # noqa: E402
+from xsession import PATIENCE, StepFailed, run  # noqa: E402
 from glimboui import (CELLS, COLUMNS, DOOR, MAIN_TITLE, MENU_AT, NEW_GAME,  # noqa: E402
                       PLAYER, SAVE, at, close_splash, close_warning, enter_edit_mode,
                       install_pack, level_bytes, player_cell_of, start_level, wait_player_at)
@@ -83,7 +83,7 @@ def close_game(session, proc, main):
     session.wait_focus(main, "the main window")
     session.key("alt+F4")
     session.wait_ended(proc, "the game to end after Alt+F4")
-    session.wait_for(lambda: not session.windows(MAIN_TITLE), 5, "the main window to go")
+    session.wait_for(lambda: not session.windows(MAIN_TITLE), PATIENCE, "the main window to go")
 
 
 def walk_first_level(session, main, check, program):
@@ -166,7 +166,7 @@ def save_level_from_editor(session, main, mine):
     session.key("Return")
     session.wait_window_gone(save, "the Save Level dialog to close")
     saved = os.path.join(mine, "mine.lev")
-    session.wait_for(lambda: os.path.isfile(saved), 5,
+    session.wait_for(lambda: os.path.isfile(saved), PATIENCE,
                      "the level saved where the dialog started: %s" % saved)
     if session.windows("^Save Level$"):
         raise StepFailed("the save told of a failure")
@@ -186,7 +186,7 @@ def play_installed_pack(session, main, screenshots):
     known = {main["id"], menu["id"]}
     session.wait_for(lambda: [w for w in session.windows(".*") if w["id"] not in known
                               and w["w"] < menu["w"] and w["h"] < menu["h"]],
-                     5, "the Game Pack submenu beside the pop-up")
+                     PATIENCE, "the Game Pack submenu beside the pop-up")
     if screenshots:
         session.screenshot("game-pack-submenu")
     session.key("Down")

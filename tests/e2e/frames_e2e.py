@@ -139,7 +139,7 @@ def play(session, glimbo):
 
     session.step("closing the game by the main window's close box")
     press_close_box(session, main, told(session, main))
-    session.wait_ended(game, "the game to end after its close box", timeout=20)
+    session.wait_ended(game, "the game to end after its close box")
     if game.returncode != 0:
         with open(os.path.join(session.tmp, "glimbo.log"), errors="replace") as log:
             output = log.read()[-6000:]

@@ -6,7 +6,7 @@ Coordinates are in a window's own area, without the frame a window manager may a
 import os
 import shutil
 
-from xsession import StepFailed
+from xsession import PATIENCE, StepFailed
 
 MAIN_TITLE = "^Glimbo like Game$"  # the splash carries the same title; sizes tell them apart
 MAIN_SIZE = (793, 569)
@@ -96,7 +96,7 @@ def player_cells(session, main):
     return found
 
 
-def wait_player_at(session, main, n, why, timeout=5):
+def wait_player_at(session, main, n, why, timeout=PATIENCE):
     last = []
 
     def there():
@@ -149,7 +149,7 @@ def start_level(session, main, levels_in_pack, entry):
     session.wait_window_gone(menu, "the pop-up to close")
 
 
-def enter_edit_mode(session, main, hold=0.15, timeout=15):
+def enter_edit_mode(session, main, hold=0.15, timeout=PATIENCE):
     """Holds Edit Mode down for `hold` seconds; returns the editor's warning, which comes
     first."""
     session.press(*at(main, EDIT_MODE), hold=hold)

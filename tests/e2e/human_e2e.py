@@ -14,7 +14,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import StepFailed, play_main  # noqa: E402
+from xsession import PATIENCE, StepFailed, play_main  # noqa: E402
 from glimboui import (BORDER_BUTTON, BORDER_FIELD, CHEAT, CHEAT_OK, COLUMNS,  # noqa: E402
                       GAME_MODE, HELP, HELP_CLOSE, LOAD, MAIN_TITLE, MENU_AT, NEW_GAME, PLAYER,
                       SAVE, WALL, at, cell_centre, close_splash, close_warning,
@@ -47,10 +47,22 @@ def drawn_facing(session, main, n):
     return min(halves, key=halves.get)
 
 
-def cell_is_empty(session, main, n):
-    c, r = (n - 1) % COLUMNS, (n - 1) // COLUMNS
-    x, y = main["x"] + 16 + 32 * c + 3, main["y"] + 40 + 32 * r + 3
-    return session.screen().count(x, y, 27, 27, _figure) == 0
+def cells_empty(session, main, cells):
+    """Whether each of the cells shows nothing, in one look at the screen."""
+    screen = session.screen()
+
+    def empty(n):
+        c, r = (n - 1) % COLUMNS, (n - 1) // COLUMNS
+        x, y = main["x"] + 16 + 32 * c + 3, main["y"] + 40 + 32 * r + 3
+        return screen.count(x, y, 27, 27, _figure) == 0
+    return all(empty(n) for n in cells)
+
+
+def settle(session, log, kind, before, what):
+    """For a check that something did not happen: waits until the game has taken the input
+    (its log), then gives it a moment to act on it."""
+    log.wait_taken(session, kind, before, what)
+    time.sleep(0.3)
 
 
 def panel_look(session, main):
@@ -78,30 +90,31 @@ def expect_centred_on_screen(session, win, what):
 
 
 def start_game(session, glimbo):
-    """The game under openbox, the splash closed; returns the main window and how the top of
-    its right-hand panel looks in game mode."""
+    """The game under openbox, the splash closed; returns the main window, how the top of
+    its right-hand panel looks in game mode, and the game's log of X events."""
     session.step("making the program folder with the %s pack" % PACK)
     folder = make_program_folder(session.tmp, glimbo, PACK, [("Fingers", LEVEL)])
     session.step("starting Xvfb and openbox")
     session.start_x()
     session.start_window_manager()
+    log = session.log_game_events()
     session.spawn([os.path.join(folder, "glimbo")], "glimbo", cwd=session.tmp)
     main = close_splash(session)
     expect_caption(session, main, "Glimbo like Game")
     session.wait_focus(main, "the main window")
-    return main, panel_look(session, main)
+    return main, panel_look(session, main), log
 
 
-def press_new_game_with_drift(session, main):
+def press_new_game_with_drift(session, main, log):
     # The pop-up opens flush against the New Game button while the press is still down; a hand
     # that slid onto the first level and let go there once started it.
     session.step("pressing New Game and letting go over the first level after a drift")
     x, y = at(main, (NEW_GAME[0] + 74, NEW_GAME[1] + 14))
+    released = len(log.events("XCB_INPUT_BUTTON_RELEASE"))
     session.press(x, y, hold=0.2, drift=(15, 0))
-    time.sleep(0.3)
+    settle(session, log, "XCB_INPUT_BUTTON_RELEASE", released, "the release of the press")
     wait_player_at(session, main, 1, "no level started by the release of the opening press")
-    menu = session.wait_window(".*", "the New Game pop-up still open", timeout=3,
-                               at=at(main, MENU_AT))
+    menu = session.wait_window(".*", "the New Game pop-up still open", at=at(main, MENU_AT))
     session.key("Escape")
     session.wait_window_gone(menu, "the pop-up to close on Escape")
 
@@ -112,7 +125,7 @@ def double_click_new_game(session, main):
     session.step("double-clicking New Game")
     session.double_press(*at(main, NEW_GAME), hold=0.09, gap=0.08, pause=0.5)
     menu = session.wait_window(".*", "the New Game pop-up open after a double click",
-                               timeout=3, at=at(main, MENU_AT))
+                               at=at(main, MENU_AT))
     wait_player_at(session, main, 1, "no level started by the double click")
     session.step("pressing beside the pop-up after a moment, which closes it")
     session.press(*cell_centre(main, 150), hold=0.1)
@@ -136,13 +149,15 @@ def step_during_blasts(session, main):
     for _ in range(2):
         session.tap("Left", hold=0.08, pause=0.12)
     wait_player_at(session, main, START + 1, "two steps left, taken during the pauses")
-    time.sleep(0.5)  # the bullet's flight to the edge is over
+    # The bullet's flight to the edge of the row is over once every cell it crossed is empty.
+    session.wait_for(lambda: cells_empty(session, main, range(START + 2, START + 16)), PATIENCE,
+                     "the bullet's flight to end at the edge")
     facing = drawn_facing(session, main, START + 1)
     if facing != "left":
         raise StepFailed("after two steps left the figure is drawn facing %s" % facing)
     session.step("throwing a grenade the way the figure is drawn")
     session.tap("Shift_L")
-    session.wait_for(lambda: cell_is_empty(session, main, 19), 3,
+    session.wait_for(lambda: cells_empty(session, main, [19]), PATIENCE,
                      "the grenade to blow away the wall on the left")
 
 
@@ -151,14 +166,16 @@ def hold_mode_buttons(session, main, game_panel):
     # presses of a person's length on the mode buttons and "..." did nothing.
     for hold in (0.08, 0.25):
         session.step("holding Edit Mode down for %d ms" % (hold * 1000))
-        warning = enter_edit_mode(session, main, hold, timeout=3)
+        warning = enter_edit_mode(session, main, hold)
         expect_caption(session, warning, "Warning")
         close_warning(session, warning)
-        session.wait_for(lambda: panel_look(session, main) != game_panel, 3, "the editor panel")
+        session.wait_for(lambda: panel_look(session, main) != game_panel, PATIENCE,
+                         "the editor panel")
         session.step("holding Game Mode down for %d ms" % (hold * 1000))
         session.press(*at(main, GAME_MODE), hold=hold)
-        session.wait_for(lambda: panel_look(session, main) == game_panel, 3, "the status panel")
-    close_warning(session, enter_edit_mode(session, main, 0.15, timeout=3))
+        session.wait_for(lambda: panel_look(session, main) == game_panel, PATIENCE,
+                         "the status panel")
+    close_warning(session, enter_edit_mode(session, main, 0.15))
 
 
 def type_into_border_field(session, main):
@@ -193,7 +210,7 @@ def save_into_typed_folder(session, main):
     session.key("Return")
     session.wait_window_gone(dialog, "the Save Level dialog to close")
     saved = os.path.join(levels, "My Pack.lev")
-    session.wait_for(lambda: os.path.exists(saved), 5, "the level saved as %s" % saved)
+    session.wait_for(lambda: os.path.exists(saved), PATIENCE, "the level saved as %s" % saved)
     with open(saved, "rb") as f:
         border = f.read().split(b"\r\n")[288]
     if border != b"ab":
@@ -212,7 +229,7 @@ def open_new_name_with_open_button(session, main):
     session.type_text("brandnew")
     session.press(dialog["x"] + dialog["w"] - 52, dialog["y"] + dialog["h"] - 54, hold=0.12)
     question = session.wait_window("^Open Level$", "the question whether to create the file",
-                                   timeout=3, smaller_than=(dialog["w"], dialog["h"]))
+                                   smaller_than=(dialog["w"], dialog["h"]))
     session.wait_focus(question, "the question")
     session.key("Escape")  # No: the dialog stays
     session.wait_window_gone(question, "the question to close")
@@ -224,7 +241,7 @@ def open_new_name_with_open_button(session, main):
 def hold_border_button(session, main):
     session.step("holding \"...\" down, then cancelling its dialog")
     session.press(*at(main, BORDER_BUTTON), hold=0.2)
-    dialog = session.wait_window("^Open Border Picture", "the border picture dialog", timeout=3)
+    dialog = session.wait_window("^Open Border Picture", "the border picture dialog")
     expect_caption(session, dialog, "Open Border Picture")
     session.wait_focus(dialog, "the border picture dialog")
     session.key("Escape")
@@ -246,7 +263,7 @@ def open_help_away_from_main(session, main):
     return main
 
 
-def cheat_past_escape(session, main):
+def cheat_past_escape(session, main, log):
     # Escape closed the cheat window as a cancel button would; the focus timer then stayed
     # stopped and the arrow keys walked the focus over the buttons.
     session.step("opening Cheat and pressing Escape")
@@ -255,8 +272,9 @@ def cheat_past_escape(session, main):
     expect_caption(session, cheat, "Cheat")
     expect_centred_on_screen(session, cheat, "the cheat window")
     session.wait_focus(cheat, "the cheat window")
+    pressed = len(log.key_presses())
     session.key("Escape")
-    time.sleep(0.5)
+    settle(session, log, "XCB_KEY_PRESS", pressed, "Escape")
     if not session.windows("^Cheat$"):
         raise StepFailed("Escape closed the cheat window")
     session.step("typing a code and pressing OK")
@@ -282,8 +300,8 @@ def expect_no_settings(session):
 
 
 def play(session, glimbo):
-    main, game_panel = start_game(session, glimbo)
-    press_new_game_with_drift(session, main)
+    main, game_panel, log = start_game(session, glimbo)
+    press_new_game_with_drift(session, main, log)
     double_click_new_game(session, main)
     walk_over_weapons(session, main)
     step_during_blasts(session, main)
@@ -293,7 +311,7 @@ def play(session, glimbo):
     open_new_name_with_open_button(session, main)
     hold_border_button(session, main)
     main = open_help_away_from_main(session, main)
-    cheat_past_escape(session, main)
+    cheat_past_escape(session, main, log)
     expect_no_settings(session)
 
 

@@ -5,11 +5,12 @@ first level played with its border picture after the game starts again.
 The maker zips the pack folder (list file, level, border picture, and a README that is no part
 of the pack) and the folder is gone from the player's machine, so the level's stored picture
 path names nothing. The test presses Install Game Pack as a person does, switches the
-dialog's file types to "Game Pack Archives", clicks into the file name, types the path of the
-zip and presses Return. The game tells that the README is left out; the
-test answers with Return. The list, the level and the picture must then be in the program
-folder, nothing else, and no unpacking folder left behind. The game starts again, the level is
-started from the New Game pop-up, and the border shows the picture.
+dialog's file types to "Game Pack Archives" (presses the list open, slides onto the archives and
+lets go there), clicks into the file name, types the path of the zip and presses Return. The
+game tells that the README is left out; the test answers with Return. The list, the level and
+the picture must then be in the program folder, nothing else, and no unpacking folder left
+behind. The game starts again, the level is started from the New Game pop-up, and the border
+shows the picture.
 
     pack_archive_e2e.py --glimbo BUILT_EXECUTABLE --artifacts FOLDER_FOR_SCREENSHOTS
 """
@@ -19,7 +20,7 @@ import sys
 import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import StepFailed, play_main  # noqa: E402
+from xsession import PATIENCE, StepFailed, play_main  # noqa: E402
 from glimboui import INSTALL, at, level_bytes, make_program_folder, start_game  # noqa: E402
 from pack_travel_e2e import COLOUR, LEVEL, PICTURE, play_installed_level, png  # noqa: E402
 
@@ -84,14 +85,19 @@ def play(session, glimbo):
     session.wait_focus(dialog, "the Install Game Pack dialog")
     middle = dialog["x"] + dialog["w"] // 2
     types = (middle, dialog["y"] + dialog["h"] - FILE_TYPES_UP)
-    session.step("opening the dialog's file types")
-    session.press(*types, hold=0.12, drift=(2, 0))
-    popup = session.wait_for(lambda: popup_over(session, dialog, types), 5,
+    # A press and a quick release once opened the list and closed it again: Qt's list takes a
+    # release that comes later than a double click's interval after it opened as the choice
+    # of the row under the pointer, and a busy machine had delivered it that late. Held down
+    # until the list is open, then slid onto the row and let go there, the choice is the same
+    # however slow the machine.
+    session.step("pressing the dialog's file types and holding them down")
+    session.hold_down(*types)
+    popup = session.wait_for(lambda: popup_over(session, dialog, types), PATIENCE,
                              "the list of file types to open")
     # Two rows: the list files, then the archives.
-    session.step("choosing Game Pack Archives, the second of the two")
-    session.press(popup["x"] + 60, popup["y"] + popup["h"] * 3 // 4, hold=0.1)
-    session.wait_for(lambda: popup_over(session, dialog, types) is None, 5,
+    session.step("sliding onto Game Pack Archives, the second of the two, and letting go")
+    session.let_go(popup["x"] + 60, popup["y"] + popup["h"] * 3 // 4)
+    session.wait_for(lambda: popup_over(session, dialog, types) is None, PATIENCE,
                      "the list of file types to close")
     session.step("clicking into the file name, typing %s and pressing Return" % archive)
     session.press(middle, dialog["y"] + dialog["h"] - NAME_FIELD_UP, hold=0.1)
@@ -107,7 +113,7 @@ def play(session, glimbo):
 
     expected = [PACK, PACK + ".pak", os.path.join(PACK, "Level1.lev"),
                 os.path.join(PACK, PICTURE)]
-    session.wait_for(lambda: program_files(folder) == sorted(expected), 5,
+    session.wait_for(lambda: program_files(folder) == sorted(expected), PATIENCE,
                      "the list, the level and the picture, and nothing else, in the program "
                      "folder (there: %s)" % program_files(folder))
     if session.windows("^Install Game Pack"):

@@ -19,7 +19,7 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import StepFailed, play_main  # noqa: E402
+from xsession import PATIENCE, StepFailed, play_main  # noqa: E402
 from glimboui import (DOOR, MAIN_TITLE, MENU_AT, NEW_GAME, PLAYER, at,  # noqa: E402
                       install_pack, level_bytes, make_program_folder, start_game,
                       start_level, wait_player_at)
@@ -75,7 +75,7 @@ def play_installed_level(session, folder):
     wait_player_at(session, main, START, "level 1 of the installed pack loaded")
     session.step("looking at the border")
     try:
-        session.wait_for(lambda: border_shown(session, main) > 0.9, 3,
+        session.wait_for(lambda: border_shown(session, main) > 0.9, PATIENCE,
                          "the border to show the pack's picture")
     except StepFailed as failure:
         raise StepFailed("%s: %.0f %% of the top border strip shows it"

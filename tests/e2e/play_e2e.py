@@ -14,7 +14,7 @@ import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import StepFailed, play_main  # noqa: E402
+from xsession import PATIENCE, StepFailed, play_main  # noqa: E402
 from glimboui import (DOOR, EDIT_MODE, MAIN_SIZE, MESSAGE_SIZE, PALETTE, PLAYER,  # noqa: E402
                       SAVE, WALL, at, cell_centre, close_splash, level_bytes, start_level,
                       wait_player_at)
@@ -80,7 +80,7 @@ def play(session, glimbo):
         session.key("Down")
     wait_player_at(session, main, 74, "two steps down")
     session.key("Down")
-    message = session.wait_window("^You won!!!", "the \"You won!!!\" message", timeout=5)
+    message = session.wait_window("^You won!!!", "the \"You won!!!\" message")
     if (message["w"], message["h"]) != MESSAGE_SIZE:
         raise StepFailed("the message window is %dx%d, expected %dx%d"
                          % (message["w"], message["h"], *MESSAGE_SIZE))
@@ -90,7 +90,7 @@ def play(session, glimbo):
         raise StepFailed("the message window is at %d,%d, not centred over the main window"
                          % (message["x"], message["y"]))
     wait_player_at(session, main, 1, "the board emptied after the pack was won")
-    session.wait_window_gone(message, "the message to go away by itself", timeout=6)
+    session.wait_window_gone(message, "the message to go away by itself")
 
     session.step("clicking Edit Mode and accepting the warning")
     session.click(*at(main, EDIT_MODE))
@@ -112,7 +112,7 @@ def play(session, glimbo):
     session.key("Return")
     session.wait_window_gone(dialog, "the Save Level dialog to close on Return")
     saved = os.path.join(folder, SAVE_NAME + ".lev")
-    session.wait_for(lambda: os.path.isfile(saved), 5, "%s to be written" % saved)
+    session.wait_for(lambda: os.path.isfile(saved), PATIENCE, "%s to be written" % saved)
 
     session.step("comparing the saved level with what was painted")
     with open(saved, "rb") as f:

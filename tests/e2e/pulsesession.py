@@ -156,11 +156,18 @@ class Recorder:
     """Records the null sink's monitor from start() to stop(), keeping the time each piece
     arrived, so that a sample's index can be turned into the moment the sink played it."""
 
+    # How far on either side of a sample the arrivals are looked at for the sink's clock: the
+    # null sink's clock runs a little off the system's (11,031 samples a second for 11,025
+    # here), which makes 0.4 ms in a second, and the farther arrivals would shift it by that.
+    CLOCK_SPAN = 2.0
+
     def __init__(self, server, latency_ms=2):
         self.server = server
         self.latency_ms = latency_ms
         self.samples = array.array("h")
         self.arrivals = []  # (time.monotonic() at arrival, samples recorded by then)
+        # The same, column by column, and for each arrival its time less its samples' time.
+        self._times, self._counts, self._leads = [], [], []
         self.proc = None
         self._thread = None
 
@@ -193,7 +200,12 @@ class Recorder:
             whole = len(pending) // 2 * 2
             self.samples.frombytes(pending[:whole])
             pending = pending[whole:]
-            self.arrivals.append((now, len(self.samples)))
+            count = len(self.samples)
+            # The counts last: a reader takes as many arrivals as they hold.
+            self._times.append(now)
+            self._leads.append(now - count / RATE)
+            self._counts.append(count)
+            self.arrivals.append((now, count))
 
     def stop(self):
         end_process(self.proc)
@@ -201,22 +213,37 @@ class Recorder:
             self._thread.join(timeout=5)
 
     def time_of(self, index):
-        """When the sink had mixed sample `index`: the arrival of the piece that holds it. The
-        sink mixes a few milliseconds ahead of the card and the monitor sends each piece as it
-        is mixed, so this is the moment the sample left the stream, give or take a piece."""
-        at = bisect.bisect_right(self._counts(), index)
-        return self.arrivals[min(at, len(self.arrivals) - 1)][0]
+        """By when the sink had surely mixed sample `index`: the arrival of the piece that holds
+        it. The sink mixes a few milliseconds ahead of the card and the monitor sends each piece
+        as it is mixed; but a busy machine may run the recorder late, so the arrival can be
+        well after the mixing: a sample is never heard later than this, and may be earlier."""
+        counts = self._counts[:]
+        at = bisect.bisect_right(counts, index)
+        return self._times[min(at, len(counts) - 1)]
+
+    def sink_time(self, index):
+        """When the sink mixed sample `index` by its own clock, which keeps the pace of the
+        samples: the earliest moment the arrivals around it allow, each arrival having come
+        after the samples it brought. A recorder run late does not move it. The sink mixes in
+        blocks of some milliseconds, each ahead of its time, and a sink run late mixes what it
+        owes at once: either way this puts a sample a little before it was mixed, rarely
+        after. Onsets that must not be late are timed by this; time_of() tells when they
+        surely were not early."""
+        counts = self._counts[:]
+        span = self.CLOCK_SPAN * RATE
+        first = bisect.bisect_left(counts, index - span)
+        last = max(bisect.bisect_right(counts, index + span), first + 1)
+        return min(self._leads[first:last]) + index / RATE
+
+    def count(self):
+        """How many samples the sink has mixed by now, as far as the recording holds them."""
+        return len(self.samples)
 
     def index_of(self, moment):
         """How far the sink had got at `moment`: the samples that had arrived by then."""
-        at = bisect.bisect_right(self._times(), moment)
-        return self.arrivals[at - 1][1] if at else 0
-
-    def _counts(self):
-        return [n for _t, n in self.arrivals]
-
-    def _times(self):
-        return [t for t, _n in self.arrivals]
+        counts = self._counts[:]
+        at = bisect.bisect_right(self._times[:len(counts)], moment)
+        return counts[at - 1] if at else 0
 
 
 # --- what a recording holds ------------------------------------------------------------------

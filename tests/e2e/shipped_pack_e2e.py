@@ -25,7 +25,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import StepFailed, run  # noqa: E402
+from xsession import PATIENCE, StepFailed, run  # noqa: E402
 from glimboui import (CELLS, COLUMNS, MESSAGE_SIZE, cell_centre, close_splash,  # noqa: E402
                       player_cell_of, start_level, wait_player_at)
 
@@ -82,7 +82,7 @@ def board_look(session, main):
             for x, y in (cell_centre(main, n) for n in range(1, CELLS + 1))]
 
 
-def wait_board_changed(session, main, before, why, timeout=10):
+def wait_board_changed(session, main, before, why, timeout=PATIENCE):
     """Waits until the board shows something else than before, and then holds still."""
     seen = {"look": before, "since": time.monotonic()}
 
@@ -153,7 +153,7 @@ def play(session, glimbo, check, routes):
                              % (number, len(levels)))
 
     message = session.wait_window("^You won!!!", "the \"You won!!!\" message after the last "
-                                  "door", timeout=5)
+                                  "door")
     if (message["w"], message["h"]) != MESSAGE_SIZE:
         raise StepFailed("the message window is %dx%d" % (message["w"], message["h"]))
     wait_player_at(session, main, 1, "the board emptied after the pack was won")

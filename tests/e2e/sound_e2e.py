@@ -4,8 +4,10 @@
 The game runs in its own X server with its sound going to a null sink of a private
 PulseAudio (pulsesession.py); the sink's monitor is recorded for the whole game. A pack of one
 level lays out what the player walks over, shoots and blows up, and the test plays it with
-the keys, as a player does, noting when each key went down. The recording is then compared
-with the clip files the build made:
+the keys, as a player does. Each key is timed by the moment the game took it from the X server,
+as the game's own log tells, and each clip by the sink's clock, so that a busy machine, which
+runs the test, the game and the recorder late, stretches no measure. The recording is then
+compared with the clip files the build made:
 
 - 30 pick-ups, each after the clip before has ended: 30 clips heard, in that order, whole;
 - ammo and then a life within half a second: the ammo clip stops where the life clip starts,
@@ -17,7 +19,8 @@ with the clip files the build made:
   cut by another when the flight ends;
 - the game's stream carries its name and a game role, for a desktop's mixer.
 
-Counts and clips are exact; only the onsets get a tolerance, for the way to the sink.
+Counts and clips are exact; only the onsets get a tolerance, for the way to the sink. The test
+waits on what the sink has played, not on the clock alone.
 
     sound_e2e.py --glimbo BUILT_EXECUTABLE --clips FOLDER_OF_CLIP_FILES --artifacts FOLDER
 """
@@ -31,7 +34,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pulsesession as pulse  # noqa: E402
-from xsession import StepFailed, end_process, run  # noqa: E402
+from xsession import GameLog, StepFailed, end_process, run  # noqa: E402
 from glimboui import COLUMNS, PLAYER, WALL, close_splash, start_level  # noqa: E402
 from glimboui import level_bytes, wait_player_at  # noqa: E402
 
@@ -41,12 +44,16 @@ AMMO, PISTOL, MAGIC, GRENADE, HEALTH, LIFE = 4, 5, 7, 8, 10, 11
 CLIP_OF = {AMMO: 101, PISTOL: 110, MAGIC: 107, GRENADE: 110, HEALTH: 105, LIFE: 106}
 BLAST, BULLET_STOP = 103, 108
 
-# Where a key's clip must start, after the key went down: the way through the X server, the
-# game and the sound server. The very first clip also loads the sound module.
+# Where a key's clip must start, after the game took the key: the game's step, the way to the
+# sound server and its mixing. The very first clip also loads the sound module.
 ONSET_LIMIT = 0.060
 FIRST_ONSET_LIMIT = 0.300
 PAUSE = 0.100  # how long a hit holds the game still
 HOLD = 0.12    # how long a key is held down
+# How long past its end a clip is given before the next key, for one that started a little late.
+AFTER_CLIP = 0.3
+# How long the game may take to do what a key asks, on a machine as busy as it gets.
+PATIENCE = 20
 
 PACK = "Sound"
 START = 19  # row 1, column 0
@@ -93,16 +100,44 @@ def make_program_folder(root, glimbo):
     return folder
 
 
-def press(session, key, hold=HOLD):
-    """Presses a key down, holds it and lets it go, as a finger does; returns when it went
-    down (the moment xdotool had sent it to the X server)."""
-    # --delay 0: xdotool would otherwise wait 12 ms after sending, and the key went down
-    # before it returned.
-    session._run(["xdotool", "keydown", "--delay", "0", key])
-    down = time.monotonic()
-    time.sleep(hold)
-    session._run(["xdotool", "keyup", "--delay", "0", key])
-    return down
+class Player:
+    """The player's hands and ears: keys sent as a finger sends them, each timed by the moment the
+    game took it (the game's log), and waits on what the sink has played."""
+
+    def __init__(self, session, log, recorder, clips):
+        self.session, self.log, self.recorder, self.clips = session, log, recorder, clips
+        self.seconds = {n: len(c) / pulse.RATE for n, c in clips.items()}
+
+    def press(self, key, hold=HOLD):
+        """Presses a key down, holds it and lets it go, as a finger does; returns when the game
+        took the press."""
+        before = len(self.log.key_presses())
+        # --delay 0: xdotool would otherwise wait 12 ms after sending.
+        self.session._run(["xdotool", "keydown", "--delay", "0", key])
+        time.sleep(hold)
+        self.session._run(["xdotool", "keyup", "--delay", "0", key])
+        return self.taken(before, key)
+
+    def taken(self, before, key):
+        """When the game took the first key press after the `before` ones it had taken."""
+        presses = self.session.wait_for(lambda: self.log.key_presses()[before:], PATIENCE,
+                                        "the game to take %s from the X server" % key)
+        return presses[0]
+
+    def wait_played(self, moment, what):
+        """Waits until the sink has mixed past `moment` by its own clock."""
+        recorder = self.recorder
+        self.session.wait_for(lambda: recorder.sink_time(recorder.count()) >= moment,
+                              max(0.0, moment - time.monotonic()) + PATIENCE, what)
+
+    def wait_heard(self, since, clip, what, count=1):
+        """Waits until the recording holds, from sample `since` on, at least `count` clips
+        `clip`, the last clip heard one of them and whole."""
+        def heard():
+            found = pulse.find_clips(self.recorder.samples[since:], self.clips)
+            return (sum(h.clip == clip for h in found) >= count and found[-1].clip == clip
+                    and found[-1].whole)
+        return self.session.wait_for(heard, PATIENCE, what, interval=0.2)
 
 
 class CellWatch:
@@ -133,27 +168,31 @@ class CellWatch:
         os.close(self.fd)
 
 
-def heard_between(heard, recorder, start, end):
-    return [h for h in heard if start <= recorder.time_of(h.onset) < end]
+def heard_in(heard, start, end):
+    """The clips heard that start from sample `start` on and before sample `end`."""
+    return [h for h in heard if start <= h.onset < end]
 
 
 def describe(heard, recorder, since):
     return ", ".join("%d at %+.0f ms (%d of %d samples)"
-                     % (h.clip, 1000 * (recorder.time_of(h.onset) - since), h.played, h.length)
+                     % (h.clip, 1000 * (recorder.sink_time(h.onset) - since), h.played, h.length)
                      for h in heard) or "nothing"
 
 
 class Played:
-    """What the test played and when, for the recording to be judged against."""
+    """What the test played and when, for the recording to be judged against. Moments are the
+    game's, from its log; `marks` are where in the recording each part of the play began: the
+    sink had mixed that many samples before its first key, and every clip of the part before
+    had played to its end."""
 
     def __init__(self):
-        self.run_keys = []    # the walk: (when the key went down, the clip it must give)
-        self.asked_at = []    # when xdotool was started for each of those keys
+        self.marks = {}       # part of the play -> samples recorded when it began
+        self.run_keys = []    # the walk: (when the game took the key, the clip it must give)
         self.streams = None   # the server's playback streams while the magic clip played
         self.pair_keys = []   # the two pick-ups close together, as run_keys
-        self.shot = None      # when Ctrl went down
-        self.throw = None     # when Shift went down
-        self.blast_shown = []  # the moments the wall showed the grenade's blast
+        self.shot = None      # when the game took Ctrl
+        self.throw = None     # when the game took Shift
+        self.looks = []       # the wall watched after the throw: (read from, read until, blast?)
 
 
 # --- what the player does ----------------------------------------------------------------------
@@ -173,61 +212,84 @@ def start_game(session, folder):
     return main, blast_watch
 
 
-def walk_over_pickups(session, server, main, seconds, played):
-    session.step("walking over %d pick-ups, each after the clip before has ended" % len(RUN))
+def magic_stream(server):
+    """The server's playback streams while the magic clip plays: its own stream, once the one
+    it cut is gone."""
+    streams = []
+    deadline = time.monotonic() + 5
+    while time.monotonic() < deadline:
+        streams = server.sink_inputs()
+        if len(streams) == 1:
+            break
+        time.sleep(0.02)
+    return streams
+
+
+def walk_over_pickups(player, server, main, played):
+    player.session.step("walking over %d pick-ups, each after the clip before has ended"
+                        % len(RUN))
+    played.marks["walk"] = player.recorder.count()
     for n, key, kind in RUN:
-        asked = time.monotonic()
-        down = press(session, key)
-        played.run_keys.append((down, CLIP_OF[kind]))
-        played.asked_at.append(asked)
+        clip = CLIP_OF[kind]
+        taken = player.press(key)
+        played.run_keys.append((taken, clip))
         if kind == MAGIC and played.streams is None:
             # The magic clip lasts near a second: its stream is on the server now.
-            played.streams = server.sink_inputs()
-        time.sleep(max(0.0, down + seconds[CLIP_OF[kind]] + 0.3 - time.monotonic()))
-    wait_player_at(session, main, RUN[-1][0], "the end of the walk")
+            played.streams = magic_stream(server)
+        player.wait_played(taken + player.seconds[clip] + AFTER_CLIP,
+                           "the sink to play clip %d of cell %d to its end" % (clip, n))
+    wait_player_at(player.session, main, RUN[-1][0], "the end of the walk")
 
 
-def pick_up_pair(session, main, seconds, played):
-    session.step("picking up ammo and, 0.3 s later, a life")
+def pick_up_pair(player, main, played):
+    player.session.step("picking up ammo and, 0.3 s later, a life")
+    played.marks["pair"] = player.recorder.count()
     for n, key, kind in PAIR:
-        down = press(session, key)
-        played.pair_keys.append((down, CLIP_OF[kind]))
-        time.sleep(max(0.0, down + 0.3 - time.monotonic()))
-    time.sleep(seconds[106] + 0.3)
-    wait_player_at(session, main, PAIR[-1][0], "after the pair")
+        if played.pair_keys:
+            time.sleep(max(0.0, played.pair_keys[0][0] + 0.3 - time.monotonic()))
+        played.pair_keys.append((player.press(key), CLIP_OF[kind]))
+    player.wait_played(played.pair_keys[-1][0] + player.seconds[106] + AFTER_CLIP,
+                       "the sink to play the life clip to its end")
+    wait_player_at(player.session, main, PAIR[-1][0], "after the pair")
 
 
-def walk_to_range(session, main):
-    session.step("walking to the range and turning down it")
+def walk_to_range(player, main):
+    player.session.step("walking to the range and turning down it")
     for n, key in TO_RANGE:
-        press(session, key)
-        time.sleep(0.15)
-    wait_player_at(session, main, TO_RANGE[-1][0], "at the top of the range")
-    time.sleep(0.3)
+        taken = player.press(key)
+    wait_player_at(player.session, main, TO_RANGE[-1][0], "at the top of the range")
+    player.wait_played(taken + AFTER_CLIP, "the sink to go on past the last step")
 
 
-def fire_down_range(session, seconds, played):
-    session.step("firing down through %d items into the wall" % len(TARGETS))
-    played.shot = press(session, "Control_L")
-    time.sleep(len(TARGETS) * PAUSE + seconds[BULLET_STOP] + 0.4)
+def fire_down_range(player, played):
+    player.session.step("firing down through %d items into the wall" % len(TARGETS))
+    played.marks["shot"] = player.recorder.count()
+    played.shot = player.press("Control_L")
+    player.wait_heard(played.marks["shot"], BULLET_STOP,
+                      "the bullet's stop at the wall to be heard to its end")
 
 
-def throw_grenade(session, blast_watch, seconds, played):
+def throw_grenade(player, blast_watch, played):
+    session = player.session
     session.step("throwing a grenade down at the wall")
-    # Held while the screen is watched: the blast comes and goes within the press.
+    played.marks["throw"] = player.recorder.count()
+    before = len(player.log.key_presses())
+    # Held while the screen is watched: the blast comes and goes within the press. Each look
+    # keeps when its read began and ended, which bound when the picture came and went.
     session._run(["xdotool", "keydown", "--delay", "0", "Shift_L"])
-    played.throw = time.monotonic()
-    deadline = time.monotonic() + 3
+    deadline = time.monotonic() + PATIENCE
     while time.monotonic() < deadline:
-        now = time.monotonic()
-        if blast_watch.fire_pixels() >= 6:
-            played.blast_shown.append(now)
-        elif played.blast_shown:
+        begun = time.monotonic()
+        fire = blast_watch.fire_pixels() >= 6
+        played.looks.append((begun, time.monotonic(), fire))
+        if not fire and any(f for _b, _e, f in played.looks):
             break
         time.sleep(0.001)
     session._run(["xdotool", "keyup", "--delay", "0", "Shift_L"])
     blast_watch.close()
-    time.sleep(seconds[BLAST] + 0.4)
+    played.throw = player.taken(before, "Shift_L")
+    player.wait_heard(played.marks["throw"], BLAST,
+                      "the blast at the grenade's end to be heard to its end", count=2)
 
 
 def set_up(session, glimbo, server):
@@ -238,17 +300,20 @@ def set_up(session, glimbo, server):
     session.step("starting Xvfb")
     session.start_x()
     session.env = server.client_env(session.env)
+    session.env.update(GameLog.env())
     return folder
 
 
-def play_level(session, folder, server, seconds, played):
+def play_level(player, folder, server, played):
     """Plays the level with the keys, as the recorder listens."""
+    session = player.session
     main, blast_watch = start_game(session, folder)
-    walk_over_pickups(session, server, main, seconds, played)
-    pick_up_pair(session, main, seconds, played)
-    walk_to_range(session, main)
-    fire_down_range(session, seconds, played)
-    throw_grenade(session, blast_watch, seconds, played)
+    walk_over_pickups(player, server, main, played)
+    pick_up_pair(player, main, played)
+    walk_to_range(player, main)
+    fire_down_range(player, played)
+    throw_grenade(player, blast_watch, played)
+    played.marks["end"] = player.recorder.count()
     session.check_alive()
 
 
@@ -264,11 +329,25 @@ def stream_problems(played, report):
     return []
 
 
+def onset_problems(h, recorder, taken, limit, what):
+    """The clip must start within `limit` of the moment the game took its key, by the sink's
+    clock, which a busy recorder does not make late; and not before that moment, by the arrival
+    of its samples, which a busy sink does not make early."""
+    delay = recorder.sink_time(h.onset) - taken
+    if delay > limit:
+        return delay, ["%s: clip %d started %.0f ms after the game took its key (at most %.0f ms)"
+                       % (what, h.clip, 1000 * delay, 1000 * limit)]
+    early = recorder.time_of(h.onset) - taken
+    if early < -0.005:
+        return delay, ["%s: clip %d was heard %.0f ms before the game took its key"
+                       % (what, h.clip, -1000 * early)]
+    return delay, []
+
+
 def walk_problems(heard, recorder, played, report):
     """As many clips as pick-ups, the right ones, whole, each soon after its key."""
-    run_keys, asked_at = played.run_keys, played.asked_at
-    walk_end = played.pair_keys[0][0] - 0.05
-    walked = heard_between(heard, recorder, run_keys[0][0] - 0.05, walk_end)
+    run_keys = played.run_keys
+    walked = heard_in(heard, played.marks["walk"], played.marks["pair"])
     report.append("pick-ups: %d clips heard, %d of them whole, of %d played"
                   % (len(walked), sum(h.whole for h in walked), len(run_keys)))
     if [h.clip for h in walked] != [c for _t, c in run_keys]:
@@ -276,50 +355,56 @@ def walk_problems(heard, recorder, played, report):
                 % (len(run_keys), len(walked), describe(walked, recorder, run_keys[0][0]))]
     problems = []
     delays = []
-    for i, ((down, _c), h) in enumerate(zip(run_keys, walked)):
-        delay = recorder.time_of(h.onset) - down
-        delays.append(delay)
+    arrived = sorted(recorder.time_of(h.onset) - taken
+                     for (taken, _c), h in zip(run_keys[1:], walked[1:]))
+    for i, ((taken, _c), h) in enumerate(zip(run_keys, walked)):
         limit = FIRST_ONSET_LIMIT if i == 0 else ONSET_LIMIT
-        # Late against the moment xdotool had surely sent the key; early against the one it
-        # was started, since on a busy machine it may return well after the key went.
-        early = recorder.time_of(h.onset) - asked_at[i]
-        if delay > limit:
-            problems.append("pick-up %d: clip %d started %.0f ms after its key (at most "
-                            "%.0f ms)" % (i + 1, h.clip, 1000 * delay, 1000 * limit))
-        elif early < -0.005:
-            problems.append("pick-up %d: clip %d started %.0f ms before xdotool was asked "
-                            "for its key" % (i + 1, h.clip, -1000 * early))
+        delay, late = onset_problems(h, recorder, taken, limit, "pick-up %d" % (i + 1))
+        delays.append(delay)
+        problems += late
         if not h.whole:
             problems.append("pick-up %d: clip %d stopped after %d of its %d samples"
                             % (i + 1, h.clip, h.played, h.length))
     later = sorted(delays[1:])
-    report.append("first clip: %.0f ms after its key" % (1000 * delays[0]))
-    report.append("onset after the key, the other %d: median %.0f ms, max %.0f ms"
-                  % (len(later), 1000 * later[len(later) // 2], 1000 * later[-1]))
+    report.append("first clip: %.0f ms after the game took its key" % (1000 * delays[0]))
+    # The sink's clock reads a block early; the arrivals read late when the recorder was.
+    report.append("onset after the game took the key, the other %d: median %.0f ms, max %.0f ms "
+                  "by the sink's clock (median %.0f ms, max %.0f ms by the arrivals)"
+                  % (len(later), 1000 * later[len(later) // 2], 1000 * later[-1],
+                     1000 * arrived[len(arrived) // 2], 1000 * arrived[-1]))
     return problems
 
 
 def pair_problems(heard, recorder, played, report):
     """The first clip stops where the second starts, and the second plays whole."""
     pair_keys = played.pair_keys
-    pair = heard_between(heard, recorder, pair_keys[0][0] - 0.05, played.shot - 0.05)
+    pair = heard_in(heard, played.marks["pair"], played.marks["shot"])
     if [h.clip for h in pair] != [c for _t, c in pair_keys]:
         return ["ammo and a life 0.3 s apart gave: %s"
                 % describe(pair, recorder, pair_keys[0][0])]
     problems = []
     first, second = pair
+    apart = pair_keys[1][0] - pair_keys[0][0]
+    if apart > first.length / pulse.RATE - 0.1:
+        # The ammo clip was over, or nearly, before the game took the second key: there was
+        # nothing to cut.
+        return ["the game took the life key %.0f ms after the ammo key, too late to cut the "
+                "ammo clip" % (1000 * apart)]
     gap = (second.onset - (first.onset + first.played)) / pulse.RATE
     # Not cut, the ammo clip would sound 300 ms into the life clip. The cut lands 1-4 ms from
-    # the onset, 4.5 ms once on a loaded machine; 10 ms is still no gap or overlap one hears.
-    if first.whole or abs(gap) > 0.010:
+    # the onset on an idle machine and 5-6 ms on one with eight busy loops on each core: the
+    # old stream is stopped only after the new one holds its clip. 20 ms is still no gap or
+    # overlap one hears as such.
+    if first.whole or abs(gap) > 0.020:
         problems.append("the ammo clip was not cut at the life clip's onset: it played %d "
                         "of %d samples, ending %+.1f ms from the life clip's start"
                         % (first.played, first.length, -1000 * gap))
     if not second.whole:
         problems.append("the life clip after the ammo stopped after %d of %d samples"
                         % (second.played, second.length))
-    report.append("pair: the ammo clip ended %.1f ms from the life clip's start, which "
-                  "played whole" % (1000 * abs(gap)))
+    report.append("pair: the game took the keys %.0f ms apart; the ammo clip ended %.1f ms "
+                  "from the life clip's start, which played whole"
+                  % (1000 * apart, 1000 * abs(gap)))
     return problems
 
 
@@ -327,7 +412,7 @@ def bullet_problems(heard, recorder, played, report):
     """The shot, cut at once by the first hit; four blasts, each sounding through its pause
     until the next hit cuts it; the stop at the wall, played to its end."""
     shot = played.shot
-    flight = [h for h in heard_between(heard, recorder, shot - 0.01, played.throw - 0.05)
+    flight = [h for h in heard_in(heard, played.marks["shot"], played.marks["throw"])
               if h.clip != 104]
     expected = [BLAST] * len(TARGETS) + [BULLET_STOP]
     if [h.clip for h in flight] != expected:
@@ -353,34 +438,50 @@ def bullet_problems(heard, recorder, played, report):
     return problems
 
 
+def blast_picture(looks):
+    """When the blast picture came and went, each as the moments between which it did: from
+    the start of the last look that did not see it to the end of the first that did."""
+    seen = [i for i, (_b, _e, fire) in enumerate(looks) if fire]
+    if not seen:
+        return None
+    first, last = seen[0], seen[-1]
+    came = (looks[first - 1][0] if first else looks[0][0], looks[first][1])
+    went = (looks[last][0], looks[last + 1][1] if last + 1 < len(looks) else looks[last][1])
+    return came, went
+
+
 def grenade_problems(heard, recorder, played, report):
     """The blast starts with the blast picture and plays whole: the flight's end adds none."""
-    if not played.blast_shown:
+    picture = blast_picture(played.looks)
+    if not picture:
         return ["the wall never showed the blast picture after the throw"]
-    shown_from, shown_to = played.blast_shown[0], played.blast_shown[-1]
-    report.append("grenade: the blast picture showed for %.0f ms"
-                  % (1000 * (shown_to - shown_from)))
-    throw = played.throw
-    blasts = heard_between(heard, recorder, throw - 0.01, throw + 3)
+    came, went = picture
+    report.append("grenade: the blast picture showed for %.0f ms (%.0f-%.0f ms)"
+                  % (500 * (went[0] + went[1] - came[0] - came[1]),
+                     1000 * (went[0] - came[1]), 1000 * (went[1] - came[0])))
+    blasts = heard_in(heard, played.marks["throw"], played.marks["end"])
     if [h.clip for h in blasts] != [BLAST]:
         return ["a grenade on a wall gave %s, expected one blast"
-                % describe(blasts, recorder, throw)]
+                % describe(blasts, recorder, played.throw)]
     problems = []
     hit = blasts[0]
-    started = recorder.time_of(hit.onset)
-    if not shown_from - 0.030 <= started <= shown_from + 0.030:
-        problems.append("the grenade's blast started %+.0f ms from the blast picture"
-                        % (1000 * (started - shown_from)))
+    # Late by the sink's clock, early by the arrivals: what the machine's load delays can
+    # only make the checks easier to pass, not harder.
+    if recorder.sink_time(hit.onset) > came[1] + 0.030:
+        problems.append("the grenade's blast started %.0f ms after the blast picture came"
+                        % (1000 * (recorder.sink_time(hit.onset) - came[1])))
+    if recorder.time_of(hit.onset) < came[0] - 0.030:
+        problems.append("the grenade's blast started %.0f ms before the blast picture came"
+                        % (1000 * (came[0] - recorder.time_of(hit.onset))))
     if not hit.whole:
         problems.append("the grenade's blast stopped after %d of %d samples"
                         % (hit.played, hit.length))
-    report.append("grenade: %s" % describe(blasts, recorder, shown_from))
+    report.append("grenade: %s" % describe(blasts, recorder, came[1]))
     return problems
 
 
 def play(session, glimbo, clip_dir, artifacts, report):
     clips = {n: pulse.read_clip(os.path.join(clip_dir, "%d.wav" % n)) for n in range(101, 111)}
-    seconds = {n: len(s) / pulse.RATE for n, s in clips.items()}
     played = Played()
 
     session.step("starting a private PulseAudio with a null sink")
@@ -390,7 +491,8 @@ def play(session, glimbo, clip_dir, artifacts, report):
         folder = set_up(session, glimbo, server)
         session.step("recording the sink's monitor")
         recorder = pulse.Recorder(server).start()
-        play_level(session, folder, server, seconds, played)
+        log = GameLog(os.path.join(session.tmp, "glimbo.log"))
+        play_level(Player(session, log, recorder, clips), folder, server, played)
     except StepFailed:
         keep_recording(recorder, artifacts)
         raise

@@ -61,7 +61,7 @@ def close_main_window(session, main):
     focus."""
     session.wait_focus(main, "the main window")
     session.key("alt+F4")
-    question = session.wait_window(MAIN_TITLE, "the question whether to save", timeout=5,
+    question = session.wait_window(MAIN_TITLE, "the question whether to save",
                                    smaller_than=MAIN_SIZE)
     session.wait_focus(question, "the question")
     return question
@@ -75,7 +75,7 @@ def play(session, glimbo):
     proc, main = start_game(session, folder)
 
     session.step("switching to Edit Mode")
-    close_warning(session, enter_edit_mode(session, main, 0.15, timeout=3))
+    close_warning(session, enter_edit_mode(session, main, 0.15))
 
     session.step("painting walls on cells %s and a door on cell %d" % (WALLS, DOOR_CELL))
     session.press(*at(main, PALETTE[WALL]), hold=0.12)

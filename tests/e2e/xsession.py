@@ -26,6 +26,13 @@ import time
 import zlib
 
 
+# How long a wait gives the game, the X server or the window manager to do what was asked. A
+# wait ends as soon as what it waits for is there, so this costs nothing when all is well; it
+# is long for a machine whose every core runs several other programs, where a window that
+# opens in 0.1 s idle has taken seconds.
+PATIENCE = 30
+
+
 class StepFailed(Exception):
     pass
 
@@ -126,6 +133,64 @@ class Framebuffer:
         return hits
 
 
+class GameLog:
+    """What the game's own log tells of what it did and when, read as it is written.
+
+    A game started with env() beside its environment stamps each line with Qt's "boot" time,
+    the clock time.monotonic() reads, to the millisecond, and logs every X event as its event
+    loop takes it. So a test times what the game does from the moment the game saw the input,
+    not from the moment the test sent it: on a busy machine the two can be far apart.
+    """
+
+    PATTERN = "%{time boot} %{category} %{message}"
+    LINE = re.compile(r"^\s*(\d+\.\d+) (\S+) (.*)$")
+
+    def __init__(self, path):
+        self.path = path
+        self.entries = []  # (time.monotonic() of the line, category, message)
+        self._read = 0
+        self._partial = b""
+
+    @staticmethod
+    def env(*rules):
+        """The variables that make the game keep this log: the X events, and the categories
+        of its own that the rules turn on."""
+        return dict(QT_LOGGING_RULES=";".join(("qt.qpa.events=true",) + rules),
+                    QT_MESSAGE_PATTERN=GameLog.PATTERN)
+
+    def update(self):
+        try:
+            with open(self.path, "rb") as f:
+                f.seek(self._read)
+                data = f.read()
+        except OSError:
+            return self.entries
+        self._read += len(data)
+        lines = (self._partial + data).split(b"\n")
+        self._partial = lines.pop()
+        for line in lines:
+            match = self.LINE.match(line.decode(errors="replace"))
+            if match:
+                self.entries.append((float(match.group(1)), match.group(2), match.group(3)))
+        return self.entries
+
+    def events(self, kind):
+        """The moments the game took X events of a kind ("XCB_KEY_PRESS", or
+        "XCB_INPUT_BUTTON_RELEASE" for a mouse button let go) from the X server, in order."""
+        return [t for t, category, message in self.update()
+                if category == "qt.qpa.events" and kind in message]
+
+    def key_presses(self):
+        """The moments the game took a key press from the X server, in order."""
+        return self.events("XCB_KEY_PRESS")
+
+    def wait_taken(self, session, kind, before, what):
+        """Waits until the game has taken more than `before` events of the kind; returns the
+        moment it took the first of the new ones."""
+        return session.wait_for(lambda: self.events(kind)[before:], PATIENCE,
+                                "the game to take " + what)[0]
+
+
 class Session:
     def __init__(self, name, artifacts):
         self.name = name
@@ -149,7 +214,7 @@ class Session:
 
     # --- the X server ---------------------------------------------------------------------
 
-    def start_x(self, timeout=20):
+    def start_x(self, timeout=PATIENCE):
         need_tools("Xvfb", "xdpyinfo", "xdotool")
         read_end, write_end = os.pipe()
         log = open(os.path.join(self.tmp, "xvfb.log"), "w")
@@ -202,6 +267,12 @@ class Session:
 
     # --- processes ------------------------------------------------------------------------
 
+    def log_game_events(self, label="glimbo"):
+        """Has the programs started from now on keep the game's log of X events (GameLog);
+        returns that log of the one spawned under `label`."""
+        self.env.update(GameLog.env())
+        return GameLog(os.path.join(self.tmp, label + ".log"))
+
     def spawn(self, args, label, cwd=None):
         log_path = os.path.join(self.tmp, label + ".log")
         log = open(log_path, "w")
@@ -220,7 +291,7 @@ class Session:
                        else "ended with exit code %d" % code)
                 raise StepFailed("%s %s; its output:\n%s" % (label, how, self._tail(log_path)))
 
-    def wait_ended(self, proc, what, timeout=10):
+    def wait_ended(self, proc, what, timeout=PATIENCE):
         """Waits for a process started here to end by itself, and stops watching it."""
         try:
             proc.wait(timeout=timeout)
@@ -247,9 +318,11 @@ class Session:
 
     @staticmethod
     def _tail(path, lines=30):
+        # The X events a game logs for the test (GameLog) would hide what it told.
         try:
             with open(path, errors="replace") as f:
-                return "".join(f.readlines()[-lines:]) or "(nothing)"
+                told = [line for line in f if " qt.qpa.events " not in line]
+                return "".join(told[-lines:]) or "(nothing)"
         except OSError:
             return "(no log)"
 
@@ -269,26 +342,36 @@ class Session:
 
     # --- windows --------------------------------------------------------------------------
 
+    # A line of `xwininfo -root -tree`: the id, the name or none, the class, the size, the place
+    # in the parent and the place on the screen of the window's own area, inside its border.
+    TREE_LINE = re.compile(r'^\s*(0x[0-9a-fA-F]+) (?:"(.*)"|\(has no name\)): \(.*\)\s+'
+                           r'(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)\s*$')
+
     def windows(self, name_regex):
         """The mapped windows whose name matches, as dicts with id, x, y, w, h and name."""
         found = self._run(["xdotool", "search", "--onlyvisible", "--name", name_regex],
                           check=False)
-        result = []
-        for wid in found.stdout.split():
-            # xwininfo tells where the window's own area lies on the screen; xdotool's
-            # geometry is off by the frame once a window manager has reparented the window.
-            geo = self._run(["xwininfo", "-id", wid], check=False)
-            name = self._run(["xdotool", "getwindowname", wid], check=False)
-            if geo.returncode != 0 or name.returncode != 0:
-                continue  # gone between the search and the question
-            values = dict(re.findall(r"^\s*([A-Za-z -]+):\s+(-?\d+)\s*$", geo.stdout, re.M))
-            result.append(dict(id=wid, x=int(values["Absolute upper-left X"]),
-                               y=int(values["Absolute upper-left Y"]),
-                               w=int(values["Width"]), h=int(values["Height"]),
-                               name=name.stdout.rstrip("\n")))
-        return result
+        ids = [int(wid) for wid in found.stdout.split()]
+        if not ids:
+            return []
+        # One look at the whole tree for every window's name and place: a question for each
+        # window, two programs started for each of a frame's twenty parts, made each look at
+        # the screen take seconds on a busy machine. The place is where the window's own area
+        # lies on the screen; xdotool's is off by the frame once a window manager has
+        # reparented the window.
+        tree = self._run(["xwininfo", "-root", "-tree"], check=False)
+        known = {}
+        for line in tree.stdout.splitlines():
+            match = self.TREE_LINE.match(line)
+            if match:
+                wid, name, w, h, x, y = match.groups()
+                known[int(wid, 16)] = dict(id=str(int(wid, 16)), x=int(x), y=int(y), w=int(w),
+                                           h=int(h), name=name or "")
+        # A window gone between the search and the look is left out.
+        return [known[wid] for wid in ids if wid in known]
 
-    def wait_window(self, name_regex, what, timeout=15, size=None, at=None, smaller_than=None):
+    def wait_window(self, name_regex, what, timeout=PATIENCE, size=None, at=None,
+                    smaller_than=None):
         def match():
             for win in self.windows(name_regex):
                 if size and (win["w"], win["h"]) != size:
@@ -302,19 +385,19 @@ class Session:
             return None
         return self.wait_for(match, timeout, what)
 
-    def wait_window_gone(self, win, what, timeout=10):
+    def wait_window_gone(self, win, what, timeout=PATIENCE):
         def gone():
             return all(w["id"] != win["id"] for w in self.windows(".*"))
         self.wait_for(gone, timeout, what)
 
-    def wait_focus(self, win, what, timeout=5):
+    def wait_focus(self, win, what, timeout=PATIENCE):
         """Waits until the keyboard goes to the window, so that keys are not typed into another."""
         def focused():
             answer = self._run(["xdotool", "getwindowfocus"], check=False)
             return answer.returncode == 0 and answer.stdout.strip() == win["id"]
         self.wait_for(focused, timeout, "the keyboard focus on " + what)
 
-    def start_window_manager(self, timeout=10):
+    def start_window_manager(self, timeout=PATIENCE):
         """Starts openbox on the display: it reparents, decorates and focuses the windows, as
         a desktop does. Without it the windows sit bare on the root window."""
         need_tools("openbox")
@@ -359,6 +442,22 @@ class Session:
             self._run(["xdotool", "mousemove", str(x + drift[0] * i // moves),
                        str(y + drift[1] * i // moves)])
         time.sleep(hold / (moves + 1))
+        self._run(["xdotool", "mouseup", str(button)])
+        time.sleep(pause)
+
+    def hold_down(self, x, y, button=1):
+        """Moves the pointer to x, y and holds the button down there, for let_go()."""
+        self._move_pointer(x, y)
+        self._run(["xdotool", "mousedown", str(button)])
+
+    def let_go(self, x, y, button=1, pause=0.1):
+        """Slides the held button's pointer to x, y in small moves, as a hand does, and lets
+        go there."""
+        start = self.pointer()
+        for i in range(1, 5):
+            self._run(["xdotool", "mousemove", str(start[0] + (x - start[0]) * i // 4),
+                       str(start[1] + (y - start[1]) * i // 4)])
+            time.sleep(0.03)
         self._run(["xdotool", "mouseup", str(button)])
         time.sleep(pause)
 

@@ -25,6 +25,7 @@
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,8 +46,50 @@ enum class SaveTarget { MissingFolder, FolderName, FullDisk, SizeLimit };
 enum class InstallSetup { ThousandLevels, LevFolder, LevFifo, ReadOnly, PakFolder, FullDisk, FolderIsFile };
 
 // Every row must be over long before a user would think the game hung; the sanitizer build is
-// several times slower than the ordinary one, so the bound leaves room for it.
+// several times slower than the ordinary one, so the bound leaves room for it. The work is
+// counted in this process's processor time, which other programs on a busy machine do not
+// stretch: by the wall clock the row of 1,000 level files took over 5 s with eight busy loops
+// on each core, where the whole program takes under a second idle. A row that waits instead of
+// working shows only on the wall clock, which is held to a bound that leaves room for the
+// busiest machine.
 constexpr qint64 RowBudgetMs = 5000;
+constexpr qint64 RowWaitBudgetMs = 60000;
+
+// What a row has cost since start(): processor time and wall clock.
+class RowClock
+{
+public:
+    RowClock() { start(); }
+    void start()
+    {
+        m_wall.start();
+        m_cpuAtStart = cpuMs();
+    }
+    qint64 cpuElapsed() const { return cpuMs() - m_cpuAtStart; }
+    bool withinBudget() const
+    {
+        return cpuElapsed() < RowBudgetMs && m_wall.elapsed() < RowWaitBudgetMs;
+    }
+    QString spent() const
+    {
+        return QStringLiteral("%1 ms of processor time (at most %2), %3 ms by the clock "
+                              "(at most %4)")
+            .arg(cpuElapsed())
+            .arg(RowBudgetMs)
+            .arg(m_wall.elapsed())
+            .arg(RowWaitBudgetMs);
+    }
+
+private:
+    static qint64 cpuMs()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    }
+    QElapsedTimer m_wall;
+    qint64 m_cpuAtStart = 0;
+};
 
 struct Fixture : GameFixture
 {

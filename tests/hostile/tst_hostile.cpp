@@ -84,11 +84,10 @@ void TestHostile::levelFiles()
 
     // Straight from the file.
     prepare();
-    QElapsedTimer clock;
-    clock.start();
+    RowClock clock;
     const long memoryBefore = peakMemoryMB();
     QCOMPARE(int(f.progression.loadLevel(f.dir.file(QStringLiteral("x.lev")))), result);
-    QVERIFY2(clock.elapsed() < RowBudgetMs, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.withinBudget(), qPrintable(clock.spent()));
     // A long line costs no more than the reader's limit, not the line's length.
     QVERIFY2(peakMemoryMB() - memoryBefore < 64,
              qPrintable(QStringLiteral("%1 MB more").arg(peakMemoryMB() - memoryBefore)));
@@ -162,8 +161,7 @@ void TestHostile::levelPaths()
     std::optional<FifoRescue> rescue;
     if (kind == PathKind::Fifo)
         rescue.emplace(path);
-    QElapsedTimer clock;
-    clock.start();
+    RowClock clock;
     QCOMPARE(int(f.progression.loadLevel(path)), result);
 
     f.dialogs.choose({path});
@@ -177,7 +175,7 @@ void TestHostile::levelPaths()
     QCOMPARE(f.shown, won ? QStringList{QStringLiteral("You won!!!")} : QStringList{});
     QCOMPARE(f.prompter.messages.size(), won || result == int(LevelLoad::Ok) ? 0 : 1);
     QVERIFY2(!rescue || !rescue->finish(), "the game blocked on the FIFO");
-    QVERIFY(clock.elapsed() < RowBudgetMs);
+    QVERIFY2(clock.withinBudget(), qPrintable(clock.spent()));
 }
 
 // ---- pack lists and pack folders -----------------------------------------------------------
@@ -216,11 +214,10 @@ void TestHostile::packLists()
     Fixture f;
     f.dir.write(QStringLiteral("P.pak"), list);
     f.packs.readPackFiles();
-    QElapsedTimer clock;
-    clock.start();
+    RowClock clock;
     const long memoryBefore = peakMemoryMB();
     f.packs.prepareNewGameMenu();
-    QVERIFY(clock.elapsed() < RowBudgetMs);
+    QVERIFY2(clock.withinBudget(), qPrintable(clock.spent()));
     QVERIFY(peakMemoryMB() - memoryBefore < 64);
     QStringList shown;
     for (const auto &e : f.packs.menuItemLevel())

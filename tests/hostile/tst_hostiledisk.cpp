@@ -66,8 +66,7 @@ void TestHostileDisk::borderPictures()
     std::optional<FifoRescue> rescue;
     if (kind == PathKind::Fifo)
         rescue.emplace(path);
-    QElapsedTimer clock;
-    clock.start();
+    RowClock clock;
     const long memoryBefore = peakMemoryMB();
 
     QImage read = old;
@@ -93,7 +92,7 @@ void TestHostileDisk::borderPictures()
     QCOMPARE(f.board.borderPath(), path);
 
     QVERIFY2(!rescue || !rescue->finish(), "the game blocked on the FIFO");
-    QVERIFY(clock.elapsed() < RowBudgetMs);
+    QVERIFY2(clock.withinBudget(), qPrintable(clock.spent()));
     // A header that claims gigabytes does not get them.
     QVERIFY2(peakMemoryMB() - memoryBefore < 200,
              qPrintable(QStringLiteral("%1 MB more").arg(peakMemoryMB() - memoryBefore)));
@@ -260,14 +259,13 @@ void TestHostileDisk::installs()
     std::optional<FifoRescue> rescue;
     if (setup == InstallSetup::LevFifo)
         rescue.emplace(source.file(QStringLiteral("Level2.lev")));
-    QElapsedTimer clock;
-    clock.start();
+    RowClock clock;
     f.focus.stop();
     f.dialogs.choose({source.file(QStringLiteral("P.pak"))});
     f.installer.install();
     full.reset();
     QVERIFY2(!rescue || !rescue->finish(), "the installer blocked on the FIFO");
-    QVERIFY(clock.elapsed() < RowBudgetMs);
+    QVERIFY2(clock.withinBudget(), qPrintable(clock.spent()));
     QVERIFY(f.focus.running());
 
     QVERIFY2(f.prompter.messages.size() == messages.size(), qPrintable(f.prompter.messages.join(QStringLiteral("\n---\n"))));
