@@ -288,8 +288,9 @@ def throw_grenade(player, blast_watch, played):
     session._run(["xdotool", "keyup", "--delay", "0", "Shift_L"])
     blast_watch.close()
     played.throw = player.taken(before, "Shift_L")
-    player.wait_heard(played.marks["throw"], BLAST,
-                      "the blast at the grenade's end to be heard to its end", count=2)
+    player.wait_heard(played.marks["throw"], BLAST, "the grenade's blast to be heard to its end")
+    # Long enough past it for a second blast, at the flight's end, to be heard too.
+    player.wait_played(time.monotonic() + AFTER_CLIP, "the sink to play on past the blast")
 
 
 def set_up(session, glimbo, server):
