@@ -2,14 +2,19 @@
 // it keeps, how many of them it makes a second, and the memory they take.
 //
 //   solvebench PACK_FOLDER [ROUNDS]
+//   solvebench --cases COUNT ANSWERS_FILE
 //
 // PACK_FOLDER holds Level1.lev, Level2.lev, ...; each level is solved ROUNDS times (default 5)
-// and the median time is kept, since the machine is seldom quiet.
+// and the median time is kept, since the machine is seldom quiet. With --cases, the levels
+// tests/solvercases.cpp makes are solved once each and the answers written to ANSWERS_FILE,
+// the file tst_solver holds every later solver to.
 #include "levelfile.h"
+#include "solvercases.h"
 #include "solver.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QBuffer>
 #include <QFile>
 
 #include <algorithm>
@@ -18,10 +23,47 @@
 
 using namespace glimbo;
 
+namespace {
+
+// The states a generated case may keep: each is small, and one that needs more is left out
+// of the comparison as undecided.
+constexpr qint64 CaseLimit = 400'000;
+
+int solveCases(int count, const QString &answersFile)
+{
+    QFile out(answersFile);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        std::fprintf(stderr, "solvebench: %s can't be written\n", qPrintable(answersFile));
+        return 1;
+    }
+    qint64 states = 0;
+    int won = 0, lost = 0, undecided = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (const test::SolverCase &c : test::SolverCases(count)) {
+        QByteArray bytes = test::CaseLevel(c);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const check::Solution s = check::Solve(ReadLevel(buffer), CaseLimit);
+        states += s.states;
+        (s.outcome == check::Solution::Won ? won
+         : s.outcome == check::Solution::CannotBeWon ? lost
+                                                     : undecided)++;
+        out.write(QStringLiteral("%1 %2 %3\n").arg(c.number).arg(c.kind, test::AnswerOf(s)).toUtf8());
+    }
+    std::printf("%d cases: %d won, %d lost, %d undecided; %lld states kept, %.2f s\n", count, won,
+                lost, undecided, states, double(clock.nsecsElapsed()) / 1e9);
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("--cases"))
+        return solveCases(args[2].toInt(), args[3]);
     if (args.size() < 2 || args.size() > 3) {
         std::fprintf(stderr, "usage: solvebench PACK_FOLDER [ROUNDS]\n");
         return 2;

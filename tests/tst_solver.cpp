@@ -4,9 +4,11 @@
 #include "levelfile.h"
 #include "packcheck.h"
 #include "solver.h"
+#include "solvercases.h"
 #include "testsupport.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextStream>
@@ -61,6 +63,7 @@ class TestSolver : public QObject
 private slots:
     void levels_data();
     void levels();
+    void generatedLevelsKeepTheirAnswers();
     void aSmallLimitLeavesItUndecided();
     void thePackWithSolve_data();
     void thePackWithSolve();
@@ -162,6 +165,50 @@ void TestSolver::levels()
     QCOMPARE(play.act(s.route.last()), check::HeadlessPlay::Result::Door);
     QCOMPARE(qRound(play.counters().health()), s.health);
     QCOMPARE(qRound(play.counters().lives()), s.lives);
+}
+
+void TestSolver::generatedLevelsKeepTheirAnswers()
+{
+    // 3,000 levels made by program, and what the solver answered for each before it was made
+    // leaner (bench/solvebench --cases): the same verdict, the same length, and of the ways as
+    // short the same choice, by lives and then health. A case it left undecided then is not
+    // held; an "either" reason may be told now which of the two it is.
+    QFile file(QStringLiteral(GLIMBO_SOLVER_ANSWERS));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QHash<int, QString> answers;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        answers.insert(line.section(QLatin1Char(' '), 0, 0).toInt(), line.section(QLatin1Char(' '), 2));
+    }
+    const QList<test::SolverCase> cases = test::SolverCases(int(answers.size()));
+    QCOMPARE(cases.size(), 3000);
+#ifdef __SANITIZE_ADDRESS__
+    const int stride = 7; // the instrumented build is some twenty times slower
+#else
+    const int stride = 1;
+#endif
+    int held = 0;
+    QStringList wrong;
+    for (qsizetype i = 0; i < cases.size(); i += stride) {
+        const test::SolverCase &c = cases[i];
+        const QString was = answers.value(c.number);
+        if (was == QLatin1String("undecided"))
+            continue;
+        const QString now = test::AnswerOf(check::Solve(readLevel(test::CaseLevel(c))));
+        const bool either = was == QLatin1String("lost walled-in-or-last-life")
+            && (now == QLatin1String("lost door-walled-in") || now == QLatin1String("lost last-life"));
+        if (now != was && !either)
+            wrong << QStringLiteral("%1 (%2): was \"%3\", now \"%4\":\n%5")
+                         .arg(c.number)
+                         .arg(c.kind, was, now, c.rows.first(5).join(QLatin1Char('\n')));
+        ++held;
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 of %2 cases answered otherwise:\n%3")
+                                             .arg(wrong.size())
+                                             .arg(held)
+                                             .arg(wrong.first(std::min<qsizetype>(5, wrong.size()))
+                                                      .join(QLatin1Char('\n')))));
+    QVERIFY(held >= 2000 / stride);
 }
 
 void TestSolver::aSmallLimitLeavesItUndecided()
