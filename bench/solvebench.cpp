@@ -64,15 +64,41 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == QLatin1String("--cases"))
         return solveCases(args[2].toInt(), args[3]);
+    // One case as a level file, for glimbo-check or the game.
+    if (args.size() == 4 && args[1] == QLatin1String("--write-case")) {
+        QFile out(args[3]);
+        return out.open(QIODevice::WriteOnly)
+                && out.write(test::CaseLevel(test::SolverCases(args[2].toInt()).last())) > 0
+            ? 0
+            : 1;
+    }
+    // One case, drawn, with the solver's line for it: for a look at what a case makes it do.
+    if (args.size() == 4 && args[1] == QLatin1String("--case")) {
+        const test::SolverCase c = test::SolverCases(args[2].toInt()).last();
+        for (const QString &row : c.rows.first(6))
+            std::printf("%s\n", qPrintable(row));
+        QByteArray bytes = test::CaseLevel(c);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QElapsedTimer clock;
+        clock.start();
+        const check::Solution s = check::Solve(ReadLevel(buffer), args[3].toLongLong());
+        QStringList parts;
+        for (const auto &part : check::SolutionParts(s))
+            parts << part.second;
+        std::printf("%s\n%lld expanded, %lld kept, %.3f s\n", qPrintable(parts.join(QStringLiteral("; "))),
+                    s.expanded, s.states, double(clock.nsecsElapsed()) / 1e9);
+        return 0;
+    }
     if (args.size() < 2 || args.size() > 3) {
         std::fprintf(stderr, "usage: solvebench PACK_FOLDER [ROUNDS]\n");
         return 2;
     }
     const int rounds = args.size() == 3 ? std::max(1, args[2].toInt()) : 5;
 
-    std::printf("%-8s %8s %10s %10s %12s %10s\n", "level", "actions", "states", "time",
-                "states/s", "memory");
-    qint64 allStates = 0;
+    std::printf("%-8s %8s %10s %10s %10s %12s %10s\n", "level", "actions", "expanded", "kept",
+                "time", "kept/s", "memory");
+    qint64 allStates = 0, allExpanded = 0;
     double allSeconds = 0;
     int levels = 0;
     for (int k = 1;; ++k) {
@@ -93,9 +119,11 @@ int main(int argc, char *argv[])
         const QByteArray actions = s.outcome == check::Solution::Won
             ? QByteArray::number(s.route.size())
             : QByteArray(s.outcome == check::Solution::CannotBeWon ? "lost" : "undecided");
-        std::printf("Level%-3d %8s %10lld %8.3f s %12.0f %7.1f MB\n", k, actions.constData(),
-                    s.states, median, double(s.states) / median, double(s.bytes) / 1e6);
+        std::printf("Level%-3d %8s %10lld %10lld %8.4f s %12.0f %7.1f MB\n", k,
+                    actions.constData(), s.expanded, s.states, median,
+                    double(s.states) / median, double(s.bytes) / 1e6);
         allStates += s.states;
+        allExpanded += s.expanded;
         allSeconds += median;
         ++levels;
     }
@@ -103,7 +131,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "solvebench: no Level1.lev in %s\n", qPrintable(args[1]));
         return 1;
     }
-    std::printf("%-8s %8s %10lld %8.3f s %12.0f\n", "all", "", allStates, allSeconds,
-                double(allStates) / allSeconds);
+    std::printf("%-8s %8s %10lld %10lld %8.4f s %12.0f\n", "all", "", allExpanded, allStates,
+                allSeconds, double(allStates) / allSeconds);
     return 0;
 }

@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <deque>
+#include <unordered_set>
 #include <optional>
 #include <vector>
 
@@ -23,6 +25,11 @@ namespace glimbo::check {
 namespace {
 
 using LevelTiles = std::array<TileCode, Board::Cells>; // cell n at [n - 1]
+
+// The sets of walls blown away the plain check tries at the most before it leaves the way to a
+// door to --solve: a level has a few dozen walls by the player's ways, and tens of thousands of
+// orders to blow them away in take a few milliseconds.
+constexpr size_t MostWallSets = 50'000;
 
 // The fewest walls on a way from any of the sources to a door (a door is entered, never
 // crossed), and the way itself from its source to the cell before the door; -1 for none.
@@ -130,6 +137,11 @@ void checkDoor(Line &line, const std::array<TileCode, Board::Cells> &tiles, int 
                                       "reach can open")
                            .arg(way.walls));
         return;
+    case DoorWay::Undecided:
+        line.add(Verdict::Warning,
+                 QStringLiteral("a door perhaps only through walls: too many ways through them "
+                                "to tell without --solve"));
+        return;
     case DoorWay::WalledIn:
         line.add(Verdict::Failed,
                  way.grenades == 0
@@ -215,55 +227,81 @@ DoorWay FindDoorWay(const std::array<TileCode, Board::Cells> &tiles, int start)
     DoorWay way;
     if (std::find(tiles.begin(), tiles.end(), TileCode::Door) == tiles.end())
         return way;
-    LevelTiles board = tiles;
-    int held = 0;
-    int blasted = 0;
-    for (;;) {
+    // Which walls are blown away, and in what order, decides which grenades the player gets
+    // to (a grenade behind one wall may be what opens the next): every set of walls blown
+    // away, fewest first, each wall one next to the cells the player walks to with those
+    // gone, while grenades picked up there are left to throw.
+    using Blown = std::bitset<Board::Cells + 1>;
+    std::unordered_set<Blown> seen{Blown()};
+    std::deque<Blown> queue{Blown()};
+    int mostGrenades = 0;
+    while (!queue.empty()) {
+        if (seen.size() > MostWallSets) {
+            way.kind = DoorWay::Undecided;
+            way.walls = fewestWalls(tiles, {start});
+            way.grenades = mostGrenades;
+            return way;
+        }
+        const Blown blown = queue.front();
+        queue.pop_front();
         // Everywhere the player walks to, picking up the grenades lying there.
         std::vector<int> region{start};
         std::array<bool, Board::Cells + 1> in{};
         in[start] = true;
         bool door = false;
+        int picked = 0;
+        std::vector<int> besideWalls;
         for (size_t i = 0; i < region.size(); ++i) {
             for (int d = 0; d < 4; ++d) {
                 const int next = Board::neighbour(region[i], d);
-                if (next == Board::OffTheBoard || in[next] || board[next - 1] == TileCode::Wall)
+                if (next == Board::OffTheBoard || in[next])
                     continue;
-                if (board[next - 1] == TileCode::Door) {
+                const TileCode tile = tiles[next - 1];
+                if (tile == TileCode::Wall && !blown[size_t(next)]) {
+                    besideWalls.push_back(next);
+                    continue;
+                }
+                if (tile == TileCode::Door) {
                     door = true;
                     continue;
                 }
-                if (board[next - 1] == TileCode::Grenade) {
-                    board[next - 1] = TileCode::Empty;
-                    ++held;
-                    ++way.grenades;
-                }
+                picked += tile == TileCode::Grenade;
                 in[next] = true;
                 region.push_back(next);
             }
         }
+        mostGrenades = std::max(mostGrenades, picked);
+        const int walls = int(blown.count());
         if (door) {
-            way.kind = blasted == 0 ? DoorWay::OnFoot : DoorWay::ThroughWalls;
-            way.walls = blasted;
+            way.kind = walls == 0 ? DoorWay::OnFoot : DoorWay::ThroughWalls;
+            way.walls = walls;
+            way.grenades = picked;
             return way;
         }
-        std::vector<int> through;
-        if (held == 0 || fewestWalls(board, region, &through) < 0) {
-            way.kind = DoorWay::WalledIn;
-            way.walls = fewestWalls(tiles, {start});
-            return way;
+        if (picked - walls < 1)
+            continue;
+        // Hopeless where more walls stand between these cells and a door than the grenades in
+        // hand and all those still lying beyond them could open.
+        LevelTiles now = tiles;
+        for (size_t c = 1; c <= Board::Cells; ++c) {
+            if (blown[c] || in[c])
+                now[c - 1] = TileCode::Empty;
         }
-        // The first wall on the way through the fewest walls is one the player stands by:
-        // facing it, a grenade thrown hits it first.
-        for (const int cell : through) {
-            if (board[cell - 1] == TileCode::Wall) {
-                board[cell - 1] = TileCode::Empty;
-                break;
-            }
+        const int beyond = int(std::count(now.begin(), now.end(), TileCode::Grenade));
+        const int needed = fewestWalls(now, region);
+        if (needed < 0 || needed > picked - walls + beyond)
+            continue;
+        for (const int wall : besideWalls) {
+            Blown more = blown;
+            more.set(size_t(wall));
+            if (seen.insert(more).second)
+                queue.push_back(more);
         }
-        --held;
-        ++blasted;
     }
+    way.kind = DoorWay::WalledIn;
+    way.walls = fewestWalls(tiles, {start});
+    way.grenades = mostGrenades;
+    return way;
 }
 
 Report CheckLevel(const QString &path, const QString &label, const std::optional<QString> &name,

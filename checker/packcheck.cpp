@@ -254,9 +254,11 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
             return usage(QStringLiteral("--limit goes with --solve"));
         bool number = false;
         solve = parser.value(limitOption).toLongLong(&number);
-        if (!number || *solve < 1 || *solve > MostStateLimit)
-            return usage(QStringLiteral("--limit takes a number of states from 1 to %1")
-                             .arg(MostStateLimit));
+        // No more than this machine's memory holds: past it the search would give up anyway.
+        if (!number || *solve < 1 || *solve > MostStateLimit())
+            return usage(QStringLiteral("--limit takes a number of states from 1 to %1, as "
+                                        "many as the memory of this machine holds")
+                             .arg(MostStateLimit()));
     }
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())

@@ -31,6 +31,7 @@ struct DoorWay
         OnFoot,       // walking, round the walls
         ThroughWalls, // only by blasting walls with the grenades picked up on the way
         WalledIn,     // walls in the way, and too few grenades to open them
+        Undecided,    // too many orders of blowing walls away to try
     };
     Kind kind = NoDoor;
     int walls = 0;    // ThroughWalls: the walls blasted; WalledIn: the fewest on any way

@@ -1,14 +1,16 @@
 // The shortest way through a level: a search over the player's actions, each played by the
-// game's own rules (HeadlessPlay), with the positions already seen merged.
+// game's own rules (HeadlessPlay), with the positions already seen merged or dropped.
 #include "solver.h"
 
 #include "checkline.h"
+#include "solverbound.h"
+#include "solverstate.h"
 
-#include <QHashFunctions>
+#include <QFile>
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
+#include <bit>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -19,273 +21,213 @@ namespace {
 constexpr Action Actions[ActionCount] = {Action::Left, Action::Right, Action::Up,
                                          Action::Down, Action::Ctrl,  Action::Shift};
 
-void putNumber(std::vector<quint8> &out, quint32 v)
+// A state: a position's key and means, and the way it was first reached.
+struct Node
 {
-    while (v >= 0x80) {
-        out.push_back(quint8(v | 0x80));
-        v >>= 7;
-    }
-    out.push_back(quint8(v));
-}
-
-size_t takeNumber(const quint8 *&p)
-{
-    size_t v = 0;
-    for (int shift = 0;; shift += 7) {
-        const quint8 b = *p++;
-        v |= size_t(b & 0x7f) << shift;
-        if (!(b & 0x80))
-            return v;
-    }
-}
-
-// Counters can go below zero; small numbers of either sign take one byte.
-quint32 zigzag(qint32 v) { return (quint32(v) << 1) ^ quint32(v >> 31); }
-qint32 unzigzag(quint32 v) { return qint32(v >> 1) ^ -qint32(v & 1); }
-
-// Positions as bytes, short enough that millions fit: the counters, then only the cells that
-// differ from the level's start. Without life, health and lives are left out: the search that
-// plays on after the last life has no use for them.
-class Codec
-{
-public:
-    Codec(const PlayPosition &start, bool withLife) : m_start(start), m_withLife(withLife) {}
-
-    void encode(const PlayPosition &p, std::vector<quint8> &out) const
-    {
-        out.clear();
-        putNumber(out, quint32(p.focus));
-        out.push_back(quint8(p.pic1));
-        out.push_back(quint8((p.shotDir + 1) << 1 | (p.pistol ? 1 : 0)));
-        if (m_withLife) {
-            putNumber(out, zigzag(p.health));
-            putNumber(out, zigzag(p.lives));
-        }
-        putNumber(out, zigzag(p.ammo));
-        putNumber(out, zigzag(p.grenades));
-        putNumber(out, zigzag(p.magic));
-        int last = 0;
-        forEachDifference(m_start.cells, p.cells, [&](int i) {
-            putNumber(out, quint32(i + 1 - last));
-            out.push_back(quint8(p.cells[i]));
-            last = i + 1;
-        });
-    }
-
-    PlayPosition decode(const quint8 *p, const quint8 *end) const
-    {
-        PlayPosition pos = m_start;
-        pos.focus = int(takeNumber(p));
-        pos.pic1 = TileImage(*p++);
-        pos.shotDir = (*p >> 1) - 1;
-        pos.pistol = *p++ & 1;
-        if (m_withLife) {
-            pos.health = unzigzag(quint32(takeNumber(p)));
-            pos.lives = unzigzag(quint32(takeNumber(p)));
-        }
-        pos.ammo = unzigzag(quint32(takeNumber(p)));
-        pos.grenades = unzigzag(quint32(takeNumber(p)));
-        pos.magic = unzigzag(quint32(takeNumber(p)));
-        int at = 0;
-        while (p < end) {
-            at += int(takeNumber(p));
-            pos.cells[at - 1] = TileImage(*p++);
-        }
-        return pos;
-    }
-
-private:
-    PlayPosition m_start;
-    bool m_withLife;
+    quint32 key;
+    quint32 parent;      // NoParent for the start
+    quint32 nextOfKey;   // the node before it of the same key, NoParent for none
+    quint16 depth;       // actions from the start
+    quint8 action;
+    bool dropped = false; // another of its key holds as much, reached as soon
+    Means means;
 };
-
-// Every state the search has seen, each once, with the action that first reached it and from
-// where: a hash table over their bytes, which are kept in chunks that never move, each after
-// its length. About 20 bytes a state besides its own.
-class StateStore
-{
-public:
-    static constexpr quint32 NoParent = 0x1fffffff;
-    // The parent's number shares a word with the action.
-    static constexpr qint64 MostStates = NoParent;
-
-    qint64 size() const { return qint64(m_at.size()); }
-
-    // The state of these bytes: its number, and whether it is new.
-    std::pair<quint32, bool> add(const std::vector<quint8> &bytes, quint32 parent, Action a,
-                                 quint32 depth)
-    {
-        if (2 * (size() + 1) > qint64(m_slots.size()))
-            grow();
-        const size_t mask = m_slots.size() - 1;
-        for (size_t i = hashOf(bytes.data(), bytes.size()) & mask;; i = (i + 1) & mask) {
-            const quint32 slot = m_slots[i];
-            if (slot == 0) {
-                const quint32 n = quint32(m_at.size());
-                m_slots[i] = n + 1;
-                keep(bytes);
-                m_from.push_back(parent << 3 | quint32(a));
-                m_depth.push_back(depth);
-                return {n, true};
-            }
-            const auto [at, length] = record(slot - 1);
-            if (length == bytes.size() && std::equal(bytes.begin(), bytes.end(), at))
-                return {slot - 1, false};
-        }
-    }
-
-    // The bytes of state n.
-    std::pair<const quint8 *, size_t> record(quint32 n) const
-    {
-        const quint64 at = m_at[n];
-        const quint8 *p = m_chunks[at >> ChunkBits].get() + (at & (ChunkSize - 1));
-        const size_t length = takeNumber(p);
-        return {p, length};
-    }
-    quint32 parent(quint32 n) const { return m_from[n] >> 3; }
-    Action action(quint32 n) const { return Action(m_from[n] & 7); }
-    // The actions from the start to state n.
-    quint32 depth(quint32 n) const { return m_depth[n]; }
-    // State n reached by a shorter way.
-    void reach(quint32 n, quint32 parent, Action a, quint32 depth)
-    {
-        m_from[n] = parent << 3 | quint32(a);
-        m_depth[n] = depth;
-    }
-
-    qint64 bytes() const
-    {
-        return qint64(m_chunks.size() * ChunkSize + m_chunks.capacity() * sizeof(m_chunks[0])
-                      + m_at.capacity() * sizeof(m_at[0]) + m_from.capacity() * 4
-                      + m_depth.capacity() * 4 + m_slots.capacity() * 4);
-    }
-
-private:
-    static constexpr int ChunkBits = 20;
-    static constexpr size_t ChunkSize = size_t(1) << ChunkBits;
-
-    static size_t hashOf(const quint8 *p, size_t length) { return qHashBits(p, length); }
-
-    void keep(const std::vector<quint8> &bytes)
-    {
-        quint8 length[5];
-        quint8 *end = length;
-        for (quint32 v = quint32(bytes.size()); end == length || v != 0; v >>= 7)
-            *end++ = quint8(v >= 0x80 ? (v & 0x7f) | 0x80 : v);
-        const size_t need = size_t(end - length) + bytes.size();
-        if (m_chunks.empty() || m_used + need > ChunkSize) {
-            m_chunks.push_back(std::make_unique<quint8[]>(ChunkSize));
-            m_used = 0;
-        }
-        quint8 *to = m_chunks.back().get() + m_used;
-        to = std::copy(length, end, to);
-        std::copy(bytes.begin(), bytes.end(), to);
-        m_at.push_back(quint64(m_chunks.size() - 1) << ChunkBits | m_used);
-        m_used += need;
-    }
-
-    void grow()
-    {
-        std::vector<quint32> table(std::max<size_t>(1024, 2 * m_slots.size()), 0);
-        const size_t mask = table.size() - 1;
-        for (quint32 n = 0; n < m_at.size(); ++n) {
-            const auto [at, length] = record(n);
-            size_t i = hashOf(at, length) & mask;
-            while (table[i] != 0)
-                i = (i + 1) & mask;
-            table[i] = n + 1;
-        }
-        m_slots.swap(table);
-    }
-
-    std::vector<std::unique_ptr<quint8[]>> m_chunks;
-    size_t m_used = 0;            // of the last chunk
-    std::vector<quint64> m_at;    // each state's record: its chunk, and where in it
-    std::vector<quint32> m_from;  // each state's parent and action
-    std::vector<quint32> m_depth; // each state's actions from the start
-    std::vector<quint32> m_slots; // state number + 1; 0 for a free slot
-};
-
-static_assert(MostStateLimit < StateStore::MostStates);
+static_assert(sizeof(Node) <= 28);
+constexpr quint32 NoParent = 0xffffffff;
+// The search numbers its states in 32 bits and counts their actions in 16.
+constexpr qint64 MostStates = 0xfffffff0;
+constexpr int MostDepth = 0xffff;
 
 struct Search
 {
-    enum End { Door, Exhausted, Limit, DoesNotLoad } end = Exhausted;
+    enum End { Door, Exhausted, StateLimit, MemoryLimit, Stopped, DoesNotLoad } end = Exhausted;
     QList<Action> route;
-    bool lastLifeSeen = false; // some action cost the last life
-    bool playerMoved = false;  // some state has the keys go to another cell than at the start
+    bool choiceCutShort = false; // a door was found, and the limit came first
+    bool lastLifeSeen = false;   // some action cost the last life
+    bool playerMoved = false;    // some position has the keys go to another cell than at first
+    bool walledIn = false;       // no way from the start, through the grenades there are
+    bool diesOnFoot = false;     // a way on foot from the start, through more skulls than lives
     PlayPosition start;
     qint64 states = 0;
+    qint64 expanded = 0;
     qint64 bytes = 0;
 };
 
-// Fewest actions first. With one player the keys' cell moves a cell an action at most, so the
-// distance to the nearest door is a bound that never overestimates, and the states are taken
-// up by the actions they have taken plus that bound (A*): the first step into a door found is
-// on a shortest route. With several, the bullet that hits one hands the keys to another
-// anywhere on the board, and every state counts as near (breadth first).
-Search search(const LevelRead &level, bool playOnDead, qint64 limit)
+// The doors' distances, for the figures of a position: the figure the keys go to, and any other
+// the keys may go to once it is shot. Several players are the editor's doing: the keys then go
+// to the first of them, and a bullet can hand them to another.
+class Bound
+{
+public:
+    // The fewest actions to a door, and whether the position can pay for the skulls on the
+    // way: Unreachable where it can't.
+    quint32 of(const PlayPosition &p, const Means &m, const BoardScan &scan, bool undying)
+    {
+        const DoorBound::Ways &w = ways(p, scan);
+        quint32 steps = DoorBound::Unreachable, costs = DoorBound::Unreachable;
+        for (size_t word = 0; word < scan.players.size(); ++word) {
+            for (quint64 bits = scan.players[word]; bits != 0; bits &= bits - 1) {
+                const size_t n = word * 64 + size_t(__builtin_ctzll(bits));
+                steps = std::min<quint32>(steps, w.steps[n]);
+                costs = std::min<quint32>(costs, w.costs[n]);
+            }
+        }
+        m_lastDied = m_diesOnFoot = false;
+        if (steps != DoorBound::Unreachable && !undying && costs > affordable(p, m, scan)) {
+            m_lastDied = true;
+            m_diesOnFoot = hasCell(w.onFoot, p.focus);
+            return DoorBound::Unreachable;
+        }
+        return steps;
+    }
+    // Whether the last position of() was told could reach a door, but not alive; and whether
+    // that way goes round every wall, so that only the lives are missing.
+    bool lastDied() const { return m_lastDied; }
+    bool diesOnFoot() const { return m_diesOnFoot; }
+    const DoorBound::Distances &doors(const PlayPosition &p, const BoardScan &scan)
+    {
+        return ways(p, scan).steps;
+    }
+    qint64 bytes() const { return m_doors.bytes(); }
+
+private:
+    const DoorBound::Ways &ways(const PlayPosition &p, const BoardScan &scan)
+    {
+        return m_doors.ways(scan.walls, scan.wallCount, scan.trapCells, scan.doors,
+                            p.grenades + scan.grenades);
+    }
+    // The most skulls and walls a position can still get past: each grenade one; a skull
+    // stepped onto while health stays above 0; the fourth of a life, at the cost of that life,
+    // but for the last; four for every heart, and one for every burger at the most. Where a
+    // bullet can be fired, a row of skulls goes with one shot: no count holds.
+    static quint32 affordable(const PlayPosition &p, const Means &m, const BoardScan &scan)
+    {
+        if ((p.pistol || scan.pistols > 0) && (p.ammo > 0 || scan.ammo > 0))
+            return DoorBound::Unreachable;
+        const int inThisLife = (m.health + 29) / 30 - 1;
+        const qint64 all = qint64(p.grenades) + scan.grenades + inThisLife + 4 * (m.lives - 1)
+            + 4 * scan.hearts + qint64(std::popcount(scan.burgers[0]) + std::popcount(scan.burgers[1])
+                                        + std::popcount(scan.burgers[2]) + std::popcount(scan.burgers[3])
+                                        + std::popcount(scan.burgers[4]));
+        return quint32(std::clamp<qint64>(all, 0, DoorBound::Unreachable - 1));
+    }
+    DoorBound m_doors;
+    bool m_lastDied = false;
+    bool m_diesOnFoot = false;
+};
+
+// The most lives and health a position could still have at a door within `actions`: every
+// heart and burger it could still step onto on the way taken, and the full health a lost life
+// brings back with one life less.
+struct Hope
+{
+    int lives, health;
+    // Whether it could end better than (lives, health).
+    bool beats(int bestLives, int bestHealth) const
+    {
+        return lives > bestLives || (lives == bestLives && health > bestHealth)
+            || lives - 1 > bestLives || (lives - 1 == bestLives && bestHealth < 100);
+    }
+};
+
+Hope hopeOf(const PlayPosition &p, const Means &m, const BoardScan &scan,
+            const DoorBound::Distances &toDoor, int actions)
+{
+    const auto onTheWay = [&](const CellBits &cells) {
+        int n = 0;
+        for (size_t w = 0; w < cells.size(); ++w) {
+            for (quint64 bits = cells[w]; bits != 0; bits &= bits - 1) {
+                const int c = int(w * 64) + __builtin_ctzll(bits);
+                const int there = std::abs(Board::columnOf(c) - Board::columnOf(p.focus))
+                    + std::abs(Board::rowOf(c) - Board::rowOf(p.focus));
+                n += there + toDoor[size_t(c)] <= actions;
+            }
+        }
+        return n;
+    };
+    const int lives = m.lives + onTheWay(scan.heartCells);
+    return Hope{lives, std::min(100, m.health + 10 * onTheWay(scan.burgers))};
+}
+
+// The states, with the queue: by the bound on the route's length, the latest first among equals
+// (the deepest, the nearest to a door).
+class Frontier
+{
+public:
+    void push(quint32 n, quint32 f)
+    {
+        if (m_open.size() <= f)
+            m_open.resize(f + 1);
+        m_open[f].push_back(n);
+        m_least = std::min<size_t>(m_least, f);
+    }
+    // The next state to take up, and its bound; none when all are taken up.
+    std::optional<std::pair<quint32, quint32>> pop()
+    {
+        while (m_least < m_open.size() && m_open[m_least].empty()) {
+            std::vector<quint32>().swap(m_open[m_least]);
+            ++m_least;
+        }
+        if (m_least >= m_open.size())
+            return std::nullopt;
+        const quint32 n = m_open[m_least].back();
+        m_open[m_least].pop_back();
+        return std::pair{n, quint32(m_least)};
+    }
+    qint64 bytes() const
+    {
+        qint64 b = qint64(m_open.capacity() * sizeof(m_open[0]));
+        for (const auto &v : m_open)
+            b += qint64(v.capacity() * 4);
+        return b;
+    }
+
+private:
+    std::vector<std::vector<quint32>> m_open;
+    size_t m_least = 0;
+};
+
+// Plays the level, shortest routes first (A* with a bound that never overestimates and never
+// drops by more than an action's cost, so that a state is taken up at its shortest depth and
+// the first step into a door is on a shortest route). undying: as if the lives never ran out,
+// health and lives left out, the first door found ends it.
+Search search(const LevelRead &level, bool undying, const SolveLimits &limits)
 {
     Search result;
-    HeadlessPlay play(playOnDead);
+    HeadlessPlay play(undying);
     if (play.start(level) != LevelLoad::Ok) {
         result.end = Search::DoesNotLoad;
         return result;
     }
     const PlayPosition start = play.position();
     result.start = start;
-
-    std::vector<int> doors;
-    int players = 0;
-    for (int n = 1; n <= Board::Cells; ++n) {
-        const TileKind kind = TileKindOf(start.cells[n - 1]);
-        players += kind == TileKind::Player;
-        if (kind == TileKind::Door)
-            doors.push_back(n);
-    }
     // A door is there for good: no bullet, grenade or step takes one away, nor makes one.
-    if (doors.empty())
+    if (std::none_of(start.cells.begin(), start.cells.end(),
+                     [](TileImage i) { return TileKindOf(i) == TileKind::Door; }))
         return result;
-    std::array<quint32, Board::Cells + 1> toDoor{};
-    if (players <= 1) {
-        for (int n = 1; n <= Board::Cells; ++n) {
-            int nearest = Board::Cells;
-            for (const int d : doors)
-                nearest = std::min(nearest, std::abs(Board::columnOf(n) - Board::columnOf(d))
-                                                + std::abs(Board::rowOf(n) - Board::rowOf(d)));
-            toDoor[n] = quint32(nearest);
-        }
-    }
-    const auto bound = [&toDoor](const PlayPosition &p) {
-        return Board::onBoard(p.focus) ? toDoor[p.focus] : 0;
-    };
 
-    const Codec codec(start, !playOnDead);
-    StateStore store;
-    std::vector<std::vector<quint32>> open; // by the bound on the route's length
+    const StateCodec codec(start, undying);
+    Bound bound;
+    KeyStore keys;
+    std::vector<Node> nodes;
+    std::vector<quint32> newestOfKey; // by key: its latest node
+    Frontier open;
     std::vector<quint8> bytes;
-    qint64 openBytes = 0;
-    const auto push = [&](quint32 n, quint32 f) {
-        if (open.size() <= f)
-            open.resize(f + 1);
-        const size_t before = open[f].capacity();
-        open[f].push_back(n);
-        openBytes += qint64(open[f].capacity() - before) * 4;
+    const qint64 budget = limits.bytes > 0 ? limits.bytes : MachineMemoryBudget();
+    const auto used = [&] {
+        return keys.bytes() + qint64(nodes.capacity() * sizeof(Node))
+            + qint64(newestOfKey.capacity() * 4) + open.bytes() + bound.bytes();
     };
     const auto finish = [&](Search::End end) {
         result.end = end;
-        result.states = std::min(store.size(), limit);
-        result.bytes = store.bytes() + openBytes + qint64(open.capacity() * sizeof(open[0]));
+        result.states = std::min<qint64>(qint64(nodes.size()), limits.states);
+        result.bytes = used();
         return result;
     };
 
-    codec.encode(start, bytes);
-    store.add(bytes, StateStore::NoParent, Action::Left, 0);
-    push(0, bound(start));
-
     // The step into a door found first is on a shortest route, but of the routes as short the
-    // one that keeps the most lives, and then health, is the one to show: so the search goes
-    // on through the routes of that length before it ends.
+    // one that keeps the most lives, and then health, is the one to show: the search goes on
+    // through the states that could still reach a door as soon, and keep more.
     struct Door
     {
         quint32 from;
@@ -294,71 +236,154 @@ Search search(const LevelRead &level, bool playOnDead, qint64 limit)
         qint32 lives, health;
     };
     std::optional<Door> best;
-    const auto bestRoute = [&] {
+    const auto bestRoute = [&](bool cutShort) {
         result.route = {best->a};
-        for (quint32 at = best->from; store.parent(at) != StateStore::NoParent;
-             at = store.parent(at))
-            result.route.prepend(store.action(at));
+        for (quint32 at = best->from; nodes[at].parent != NoParent; at = nodes[at].parent)
+            result.route.prepend(Action(nodes[at].action));
+        result.choiceCutShort = cutShort;
         return finish(Search::Door);
     };
-    for (size_t f = 0; f < open.size() && (!best || f <= best->length); ++f) {
-        // Within one bound the latest first: it is the deepest, the nearest to a door.
-        while (!open[f].empty()) {
-            const quint32 n = open[f].back();
-            open[f].pop_back();
-            const auto [at, length] = store.record(n);
-            const PlayPosition here = codec.decode(at, at + length);
-            // Reached by a shorter way since it was put here: that way has put it nearer.
-            if (store.depth(n) + bound(here) != f)
+    // Whether a state could still end at a door as soon as the best, and with more.
+    const auto couldBeatBest = [&](const PlayPosition &p, const Means &m, const BoardScan &scan,
+                                   quint32 depth) {
+        if (!best || undying)
+            return true;
+        const int actions = int(best->length) - int(depth);
+        return hopeOf(p, m, scan, bound.doors(p, scan), actions).beats(best->lives, best->health);
+    };
+    // Adds the state unless one of its key holds as much, reached as soon; drops those it
+    // holds more than. Its number, none when it is not wanted.
+    const auto add = [&](const std::vector<quint8> &key, const Means &m, quint32 parent,
+                         Action a, quint32 depth) -> std::optional<quint32> {
+        const auto [k, newKey] = keys.add(key);
+        if (newKey)
+            newestOfKey.push_back(NoParent);
+        for (quint32 other = newestOfKey[k]; other != NoParent; other = nodes[other].nextOfKey) {
+            Node &o = nodes[other];
+            if (o.dropped)
                 continue;
-            const quint32 depth = store.depth(n) + 1;
-            if (best && depth > best->length)
+            if (o.depth <= depth && o.means.atLeast(m))
+                return std::nullopt;
+            if (depth <= o.depth && m.atLeast(o.means))
+                o.dropped = true;
+        }
+        const quint32 n = quint32(nodes.size());
+        nodes.push_back(Node{k, parent, newestOfKey[k], quint16(depth), quint8(a), false, m});
+        newestOfKey[k] = n;
+        return n;
+    };
+
+    Means means;
+    const BoardScan startScan = ScanBoard(start.cells);
+    codec.encode(start, startScan, bytes, means);
+    const quint32 h0 = bound.of(start, means, startScan, undying);
+    if (h0 == DoorBound::Unreachable && bound.lastDied()) {
+        // A way there is, but none the lives get through. Where it goes round the walls, that
+        // is all; else the search as if they never ran out tells.
+        result.lastLifeSeen = result.playerMoved = true;
+        result.diesOnFoot = bound.diesOnFoot();
+        return finish(Search::Exhausted);
+    }
+    if (h0 == DoorBound::Unreachable) {
+        // No way through the grenades there are: nothing to search. Whether the player can
+        // get away from the start at all is told by a step, or a throw at the wall and a step.
+        result.walledIn = true;
+        for (const Action a : Actions) {
+            play.setPosition(start);
+            if (play.act(a) == HeadlessPlay::Result::Played && play.position().focus != start.focus)
+                result.playerMoved = true;
+            if (a != Action::Shift)
                 continue;
-            for (const Action a : Actions) {
-                play.setPosition(here);
-                const HeadlessPlay::Result done = play.act(a);
-                if (done == HeadlessPlay::Result::Door) {
-                    const PlayPosition last = play.position();
-                    if (!best || last.lives > best->lives
-                        || (last.lives == best->lives && last.health > best->health))
-                        best = Door{n, a, depth, last.lives, last.health};
-                    if (playOnDead)
-                        return bestRoute();
-                    continue;
-                }
-                if (done == HeadlessPlay::Result::LastLife) {
-                    result.lastLifeSeen = true;
-                    continue;
-                }
-                const PlayPosition next = play.position();
-                codec.encode(next, bytes);
-                const auto [m, added] = store.add(bytes, n, a, depth);
-                if (!added) {
-                    // The bound is consistent, so a state is taken up by its shortest way, but
-                    // it can be put in the queue by a longer one first: two ways can end in one
-                    // state with a shot or throw more on one (a step onto a grenade, its throw
-                    // at the item behind it and a bullet into the wall end where one bullet
-                    // through both and the step end, one action sooner), and of equal bounds
-                    // the deeper is taken up first. The shorter way takes its place before the
-                    // state is taken up.
-                    if (depth < store.depth(m)) {
-                        store.reach(m, n, a, depth);
-                        push(m, depth + bound(next));
-                    }
-                    continue;
-                }
-                result.playerMoved = result.playerMoved || next.focus != start.focus;
-                if (store.size() > limit)
-                    return best ? bestRoute() : finish(Search::Limit);
-                push(m, depth + bound(next));
+            const PlayPosition thrown = play.position();
+            for (const Action step : {Action::Left, Action::Right, Action::Up, Action::Down}) {
+                play.setPosition(thrown);
+                if (play.act(step) == HeadlessPlay::Result::Played
+                    && play.position().focus != start.focus)
+                    result.playerMoved = true;
             }
         }
-        std::vector<quint32>().swap(open[f]);
+        return finish(Search::Exhausted);
     }
-    return best ? bestRoute() : finish(Search::Exhausted);
+    add(bytes, means, NoParent, Action::Left, 0);
+    open.push(0, h0);
+
+    const qint64 stateLimit = std::min(limits.states, MostStates);
+    while (const auto next = open.pop()) {
+        const auto [n, f] = *next;
+        if (best && f > best->length)
+            break;
+        if (nodes[n].dropped)
+            continue;
+        if (limits.stop && limits.stop->load(std::memory_order_relaxed))
+            return finish(Search::Stopped);
+        const quint32 key = nodes[n].key;
+        const Means here = nodes[n].means;
+        const auto [at, end] = keys.bytesOf(key);
+        const PlayPosition position = codec.decode(at, end, here);
+        const BoardScan positionScan = ScanBoard(position.cells);
+        if (!couldBeatBest(position, here, positionScan, nodes[n].depth))
+            continue;
+        const quint32 depth = quint32(nodes[n].depth) + 1;
+        if (depth > MostDepth)
+            continue;
+        ++result.expanded;
+        for (const Action a : Actions) {
+            play.setPosition(position);
+            const HeadlessPlay::Result done = play.act(a);
+            if (done == HeadlessPlay::Result::Door) {
+                const PlayPosition last = play.position();
+                if (!best || last.lives > best->lives
+                    || (last.lives == best->lives && last.health > best->health))
+                    best = Door{n, a, depth, last.lives, last.health};
+                if (undying)
+                    return bestRoute(false);
+                continue;
+            }
+            if (done == HeadlessPlay::Result::LastLife) {
+                result.lastLifeSeen = true;
+                continue;
+            }
+            const PlayPosition after = play.position();
+            result.playerMoved = result.playerMoved || after.focus != start.focus;
+            BoardScan scan = positionScan;
+            forEachDifference(position.cells, after.cells, [&](int i) {
+                scan.change(i + 1, position.cells[size_t(i)], after.cells[size_t(i)]);
+            });
+            Means m;
+            codec.encode(after, scan, bytes, m);
+            const quint32 h = bound.of(after, m, scan, undying);
+            result.lastLifeSeen = result.lastLifeSeen || bound.lastDied();
+            if (h == DoorBound::Unreachable || (best && depth + h > best->length))
+                continue;
+            if (!couldBeatBest(after, m, scan, depth))
+                continue;
+            const std::optional<quint32> added = add(bytes, m, n, a, depth);
+            if (!added)
+                continue;
+            if (qint64(nodes.size()) > stateLimit)
+                return best ? bestRoute(true) : finish(Search::StateLimit);
+            if ((nodes.size() & 0x3ff) == 0 && used() > budget)
+                return best ? bestRoute(true) : finish(Search::MemoryLimit);
+            open.push(*added, depth + h);
+        }
+    }
+    return best ? bestRoute(false) : finish(Search::Exhausted);
 }
 
-// Plays the route again to tell what it steps onto, fires and throws, and what is left.
+// The search, with the machine's memory running out taken for its limit.
+Search searchWithin(const LevelRead &level, bool undying, const SolveLimits &limits)
+{
+    try {
+        return search(level, undying, limits);
+    } catch (const std::bad_alloc &) {
+        Search s;
+        s.end = Search::MemoryLimit;
+        return s;
+    }
+}
+
+// Plays the route again to tell what it steps onto, fires and throws, and what is left. A step
+// is onto the cell next to the figure the keys went to, whichever figure the keys go to next.
 void describeRoute(const LevelRead &level, Solution &s)
 {
     HeadlessPlay play;
@@ -368,8 +393,11 @@ void describeRoute(const LevelRead &level, Solution &s)
         if (play.act(a) != HeadlessPlay::Result::Played)
             break;
         const PlayPosition after = play.position();
-        if (after.focus != before.focus && Board::onBoard(after.focus))
-            ++s.steppedOn[int(TileKindOf(before.cells[after.focus - 1]))];
+        const int dir = int(a) <= int(Action::Down) ? int(a) : -1;
+        const int target = dir >= 0 ? Board::neighbour(before.focus, dir) : Board::OffTheBoard;
+        if (target != Board::OffTheBoard && after.cells[size_t(before.focus - 1)] == TileImage::None
+            && MoveDirectionOf(after.cells[size_t(target - 1)]) >= 0)
+            ++s.steppedOn[int(TileKindOf(before.cells[size_t(target - 1)]))];
         s.shots += a == Action::Ctrl && after.ammo < before.ammo;
         s.throws += a == Action::Shift && after.grenades < before.grenades;
     }
@@ -389,25 +417,73 @@ std::array<TileCode, Board::Cells> codesOf(const PlayPosition &p)
     return codes;
 }
 
+void notDecided(Solution &s, Search::End end, const SolveLimits &limits)
+{
+    s.outcome = Solution::NotDecided;
+    switch (end) {
+    case Search::MemoryLimit:
+        s.reason = Solution::MemoryLimit;
+        s.limit = limits.bytes > 0 ? limits.bytes : MachineMemoryBudget();
+        break;
+    case Search::Stopped: s.reason = Solution::Stopped; break;
+    default:
+        s.reason = Solution::StateLimit;
+        s.limit = limits.states;
+        break;
+    }
+}
+
 } // namespace
 
-Solution Solve(const LevelRead &level, qint64 stateLimit)
+qint64 MachineMemoryBudget()
+{
+    static const qint64 budget = [] {
+        QFile meminfo(QStringLiteral("/proc/meminfo"));
+        qint64 available = 0, total = 0;
+        if (meminfo.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            for (const QByteArray &line : meminfo.readAll().split('\n')) {
+                const QList<QByteArray> parts = line.simplified().split(' ');
+                if (parts.size() >= 2 && parts[0] == "MemAvailable:")
+                    available = parts[1].toLongLong() * 1024;
+                else if (parts.size() >= 2 && parts[0] == "MemTotal:")
+                    total = parts[1].toLongLong() * 1024;
+            }
+        }
+        const qint64 have = available > 0 ? available : total;
+        // Where the system says nothing, what a small machine has.
+        return have > 0 ? have / 2 : qint64(512) * 1024 * 1024;
+    }();
+    return budget;
+}
+
+qint64 MostStateLimit()
+{
+    return std::min(MachineMemoryBudget() / BytesPerState, MostStates);
+}
+
+Solution Solve(const LevelRead &level, const SolveLimits &limits)
 {
     Solution s;
-    const Search found = search(level, false, stateLimit);
+    const Search found = searchWithin(level, false, limits);
     s.states = found.states;
+    s.expanded = found.expanded;
     s.bytes = found.bytes;
     switch (found.end) {
     case Search::DoesNotLoad:
         s.outcome = Solution::CannotBeWon;
         s.reason = Solution::DoesNotLoad;
         return s;
-    case Search::Limit:
-        s.outcome = Solution::NotDecided;
+    case Search::StateLimit:
+    case Search::MemoryLimit:
+    case Search::Stopped:
+        notDecided(s, found.end, limits);
         return s;
     case Search::Door:
         s.outcome = Solution::Won;
         s.route = found.route;
+        s.choiceCutShort = found.choiceCutShort;
+        if (s.choiceCutShort)
+            s.limit = limits.states;
         describeRoute(level, s);
         return s;
     case Search::Exhausted:
@@ -425,14 +501,19 @@ Solution Solve(const LevelRead &level, qint64 stateLimit)
         return s;
     }
     s.way = FindDoorWay(codes, found.start.focus);
-    if (!found.lastLifeSeen) {
+    if (found.walledIn || !found.lastLifeSeen) {
         s.reason = Solution::DoorWalledIn;
+        return s;
+    }
+    if (found.diesOnFoot) {
+        s.reason = Solution::LastLife;
         return s;
     }
     // Walls or the lives: played again as if the lives never ran out, a door in reach then
     // means that the lives are what is missing.
-    const Search undying = search(level, true, stateLimit);
+    const Search undying = searchWithin(level, true, limits);
     s.states = std::max(s.states, undying.states);
+    s.expanded += undying.expanded;
     s.bytes = std::max(s.bytes, undying.bytes);
     s.reason = undying.end == Search::Door        ? Solution::LastLife
         : undying.end == Search::Exhausted        ? Solution::DoorWalledIn
@@ -446,15 +527,23 @@ QList<std::pair<Verdict, QString>> SolutionParts(const Solution &s)
     switch (s.outcome) {
     case Solution::NotDecided:
         parts.append({Verdict::Warning,
-                      QStringLiteral("not decided within the limit of %1 states, which "
-                                     "took %2 MB")
-                          .arg(s.states)
-                          .arg(double(s.bytes) / 1e6, 0, 'f', 1)});
+                      s.reason == Solution::MemoryLimit
+                          ? QStringLiteral("not decided within the memory of this machine (%1 MB)")
+                                .arg(s.limit / 1000000)
+                      : s.reason == Solution::Stopped
+                          ? QStringLiteral("not decided")
+                          : QStringLiteral("not decided within the limit of %1 states, which "
+                                           "took %2 MB")
+                                .arg(s.states)
+                                .arg(double(s.bytes) / 1e6, 0, 'f', 1)});
         return parts;
     case Solution::CannotBeWon: {
         QString why;
         switch (s.reason) {
-        case Solution::NoReason: break;
+        case Solution::NoReason:
+        case Solution::StateLimit:
+        case Solution::MemoryLimit:
+        case Solution::Stopped: break;
         case Solution::DoesNotLoad: why = QStringLiteral("the level does not load"); break;
         case Solution::NoDoor: why = QStringLiteral("no door"); break;
         case Solution::PlayerWalledIn: why = QStringLiteral("the player is walled in"); break;
@@ -522,6 +611,11 @@ QList<std::pair<Verdict, QString>> SolutionParts(const Solution &s)
     parts.append({Verdict::Ok, QStringLiteral("at the door health %1, %2")
                                    .arg(s.health)
                                    .arg(plural(s.lives, "life", "lives"))});
+    if (s.choiceCutShort)
+        parts.append({Verdict::Warning,
+                      QStringLiteral("the limit of %1 states came before every way as short was "
+                                     "compared: another may keep more lives or health")
+                          .arg(s.limit)});
     return parts;
 }
 

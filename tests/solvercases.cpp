@@ -194,7 +194,10 @@ QString AnswerOf(const check::Solution &s)
     }
     const char *why = "";
     switch (s.reason) {
-    case S::NoReason: why = "none"; break;
+    case S::NoReason:
+    case S::StateLimit:
+    case S::MemoryLimit:
+    case S::Stopped: why = "none"; break;
     case S::DoesNotLoad: why = "unloadable"; break;
     case S::NoDoor: why = "no-door"; break;
     case S::PlayerWalledIn: why = "player-walled-in"; break;

@@ -36,6 +36,12 @@ void TestCheckerProgram::grenadesOnTheWay_data()
     QTest::newRow("a grenade behind the wall it would open")
         << "P#gD" << int(check::DoorWay::WalledIn) << 1 << 0;
     QTest::newRow("traps are walked over") << "PttD" << int(check::DoorWay::OnFoot) << 0 << 0;
+    // The nearer door is behind two walls with one grenade on the way; the farther behind two
+    // with a grenade before each. A grenade spent on the nearer way is lost to the farther.
+    QTest::newRow("the farther door, where the grenades lie")
+        << "D##Pg#g#D" << int(check::DoorWay::ThroughWalls) << 2 << 2;
+    QTest::newRow("the grenade behind the nearer wall opens the farther way")
+        << "D#g#Pg#.D" << int(check::DoorWay::ThroughWalls) << 1 << 1;
 }
 
 void TestCheckerProgram::grenadesOnTheWay()

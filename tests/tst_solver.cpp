@@ -13,6 +13,10 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace glimbo;
 using namespace glimbo::test;
 
@@ -64,6 +68,11 @@ private slots:
     void levels_data();
     void levels();
     void generatedLevelsKeepTheirAnswers();
+    void plainCasesAreDecidedAtOnce_data();
+    void plainCasesAreDecidedAtOnce();
+    void aLimitThatCutsTheChoiceShortSaysSo();
+    void theMemoryOfTheMachineIsALimit();
+    void runningOutOfMemoryIsNoCrash();
     void aSmallLimitLeavesItUndecided();
     void thePackWithSolve_data();
     void thePackWithSolve();
@@ -136,6 +145,16 @@ void TestSolver::levels_data()
         << QStringList{"", "#Pgm#D"}
         << "won in 5 actions: R R Shift R R; picks up 1 grenade, 1 magic; throws 1 grenade; at "
            "the door health 100, 3 lives";
+    // The plain check's walk once spent the grenade toward the nearer door and failed this.
+    QTest::newRow("two walls each way, a grenade before each wall of the farther")
+        << QStringList{"", "D##Pg#g#D"}
+        << "won in 7 actions: R Shift R R Shift R R; picks up 2 grenades; throws 2 grenades; at "
+           "the door health 100, 3 lives";
+    // The keys go to the first figure on the board: the one in the corner steps down onto the
+    // ammo, and the other, now first, walks to the door. What was stepped onto is the ammo.
+    QTest::newRow("two figures, the first stepping onto ammo")
+        << QStringList{"", "#P#P.D", "#a#"}
+        << "won in 3 actions: D R R; picks up 1 ammo; at the door health 100, 3 lives";
     QTest::newRow("a player walled in") << QStringList{"", "#P#.D"}
                                         << "cannot be won: the player is walled in";
     QTest::newRow("no door") << QStringList{"", "#P..m"} << "cannot be won: no door";
@@ -211,6 +230,118 @@ void TestSolver::generatedLevelsKeepTheirAnswers()
     QVERIFY(held >= 2000 / stride);
 }
 
+void TestSolver::plainCasesAreDecidedAtOnce_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("a door walled in, no grenade anywhere")
+        << QStringList{"", "#P..m.m.#D"}
+        << "cannot be won: the door is walled in: 1 wall in the way, and no grenade";
+    QTest::newRow("seven walls, six grenades")
+        << QStringList{"", "#P.g.g.g#######D", "#.g.g.g.#"}
+        << "cannot be won: the door is walled in: 7 walls in the way, and only 6 grenades";
+    QTest::newRow("twelve skulls, three lives")
+        << QStringList{"", "#P" + QString(12, QLatin1Char('t')) + "D"}
+        << "cannot be won: every way to a door costs the last life";
+    QTest::newRow("no door") << QStringList{"", "#P..m"} << "cannot be won: no door";
+}
+
+void TestSolver::plainCasesAreDecidedAtOnce()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QString, answer);
+    const check::Solution s = check::Solve(readLevel(drawnLevel(rows, QLatin1Char('#'))));
+    QCOMPARE(partsText(s), answer);
+    // Without a search: not one position played on from.
+    QCOMPARE(s.expanded, 0);
+}
+
+void TestSolver::aLimitThatCutsTheChoiceShortSaysSo()
+{
+    // Two rows of five: every way of six actions but one steps onto a skull. Any limit that
+    // stops the search before that one is found and the ways compared must say so.
+    const LevelRead level = readLevel(drawnLevel({"#####D", "#.t...", "#P..t."}, QLatin1Char('#')));
+    const check::Solution whole = check::Solve(level);
+    QCOMPARE(whole.outcome, check::Solution::Won);
+    QCOMPARE(whole.route.size(), 6);
+    QCOMPARE(whole.health, 100);
+    QVERIFY(!whole.choiceCutShort);
+    int cutShort = 0;
+    for (qint64 limit = 1; limit <= whole.states; ++limit) {
+        const check::Solution s = check::Solve(level, limit);
+        if (s.outcome != check::Solution::Won)
+            continue;
+        QCOMPARE(s.route.size(), 6);
+        const QString text = partsText(s);
+        if (s.health == 100 && !s.choiceCutShort)
+            continue;
+        QVERIFY2(s.choiceCutShort, qPrintable(QStringLiteral("limit %1: %2").arg(limit).arg(text)));
+        QVERIFY2(text.endsWith(QStringLiteral("; the limit of %1 states came before every way as "
+                                              "short was compared: another may keep more lives "
+                                              "or health")
+                                   .arg(limit)),
+                 qPrintable(text));
+        ++cutShort;
+    }
+    QVERIFY(cutShort > 0);
+}
+
+namespace {
+
+// A field of skulls with burgers and hearts among them that takes more than 400,000 positions
+// to decide: generated level 2714.
+LevelRead bigSkullField()
+{
+    return readLevel(test::CaseLevel(test::SolverCases(2714).last()));
+}
+
+} // namespace
+
+void TestSolver::theMemoryOfTheMachineIsALimit()
+{
+    check::SolveLimits limits;
+    limits.states = 100'000'000;
+    limits.bytes = 4'000'000;
+    const check::Solution s = check::Solve(bigSkullField(), limits);
+    QCOMPARE(s.outcome, check::Solution::NotDecided);
+    QCOMPARE(s.reason, check::Solution::MemoryLimit);
+    QCOMPARE(partsText(s), QStringLiteral("not decided within the memory of this machine (4 MB)"));
+    QVERIFY2(s.bytes <= 2 * limits.bytes, qPrintable(QString::number(s.bytes)));
+}
+
+void TestSolver::runningOutOfMemoryIsNoCrash()
+{
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("AddressSanitizer takes the address space for itself: no limit on it can be set");
+#else
+    // In a child whose address space ends some 16 MB past what it has, with the solver's own
+    // budget far beyond: the allocation that fails is the answer, not the end of the program.
+    const LevelRead level = bigSkullField();
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        QFile status(QStringLiteral("/proc/self/statm"));
+        status.open(QIODevice::ReadOnly);
+        const qint64 pages = status.readAll().split(' ').value(0).toLongLong();
+        const rlim_t limit = rlim_t(pages * sysconf(_SC_PAGESIZE) + 16 * 1024 * 1024);
+        const rlimit as{limit, limit};
+        if (setrlimit(RLIMIT_AS, &as) != 0)
+            _exit(3);
+        check::SolveLimits limits;
+        limits.states = 100'000'000;
+        limits.bytes = qint64(1) << 40;
+        const check::Solution s = check::Solve(level, limits);
+        _exit(s.outcome == check::Solution::NotDecided && s.reason == check::Solution::MemoryLimit
+                  ? 0
+                  : 4);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status), "the solver died of the memory running out");
+    QCOMPARE(WEXITSTATUS(status), 0);
+#endif
+}
+
 void TestSolver::aSmallLimitLeavesItUndecided()
 {
     const LevelRead level = readLevel(drawnLevel({"", "#P..............D"}, QLatin1Char('.')));
@@ -237,12 +368,14 @@ void TestSolver::thePackWithSolve_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<int>("status");
     const QString shared = QStringLiteral("P.pak: a pack as shared, its levels in <dir>\n");
+    const QString far = QStringLiteral("Level3.lev \"Far\": ok: loads; 1 player; a door in reach; "
+                                       "no border picture");
     QTest::newRow("without --solve the check is as it was")
         << QStringList{} << shared
                + "Level1.lev \"Near\": ok: loads; 1 player; a door in reach; no border picture\n"
                  "Level2.lev \"Spiked\": ok: loads; 1 player; a door in reach; no border "
                  "picture\n"
-                 "P.pak: ok: 2 levels\n"
+               + far + "\nP.pak: ok: 3 levels\n"
         << 0;
     QTest::newRow("a level that cannot be won fails")
         << QStringList{"--solve"} << shared
@@ -250,26 +383,32 @@ void TestSolver::thePackWithSolve_data()
                  "picture; won in 1 action: R; at the door health 100, 3 lives\n"
                  "Level2.lev \"Spiked\": FAILED: loads; 1 player; a door in reach; no border "
                  "picture; cannot be won: every way to a door costs the last life\n"
-                 "P.pak: FAILED: 2 levels, 1 failed\n"
+               + far + "; won in 15 actions: " + repeated("R", 15)
+               + "; at the door health 100, 3 lives\nP.pak: FAILED: 3 levels, 1 failed\n"
         << 1;
+    // Twelve skulls on the only way are more than three lives pay for: that takes no search,
+    // and no limit keeps it undecided.
     QTest::newRow("a level not decided within the limit is a warning")
         << QStringList{"--solve", "--limit", "3"} << shared
                + "Level1.lev \"Near\": ok: loads; 1 player; a door in reach; no border "
                  "picture; won in 1 action: R; at the door health 100, 3 lives\n"
-                 "Level2.lev \"Spiked\": warning: loads; 1 player; a door in reach; no border "
+                 "Level2.lev \"Spiked\": FAILED: loads; 1 player; a door in reach; no border "
+                 "picture; cannot be won: every way to a door costs the last life\n"
+                 "Level3.lev \"Far\": warning: loads; 1 player; a door in reach; no border "
                  "picture; not decided within the limit of 3 states, which took <MB>\n"
-                 "P.pak: warning: 2 levels, 1 with warnings\n"
-        << 0;
+                 "P.pak: FAILED: 3 levels, 1 failed, 1 with warnings\n"
+        << 1;
 }
 
 void TestSolver::thePackWithSolve()
 {
     QFETCH(QStringList, arguments);
     ProgramFolder dir;
-    dir.write(QStringLiteral("P.pak"), "Near\r\nSpiked\r\n");
+    dir.write(QStringLiteral("P.pak"), "Near\r\nSpiked\r\nFar\r\n");
     dir.write(QStringLiteral("Level1.lev"), drawnLevel({"", "..PD"}));
     dir.write(QStringLiteral("Level2.lev"),
               drawnLevel({"", "#P" + QString(12, QLatin1Char('t')) + "D"}, QLatin1Char('#')));
+    dir.write(QStringLiteral("Level3.lev"), drawnLevel({"", "#P..............D"}, QLatin1Char('#')));
     Output result = runChecker(arguments + QStringList{dir.file(QStringLiteral("P.pak"))}, dir);
     static const QRegularExpression megabytes(QStringLiteral("\\d+\\.\\d MB"));
     result.out.replace(megabytes, QStringLiteral("<MB>"));
@@ -283,19 +422,21 @@ void TestSolver::theOptions_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("err");
+    // As many states as the memory of the machine that runs the test holds.
+    const QString most = QString::number(check::MostStateLimit());
+    const QString range = QStringLiteral("glimbo-check: --limit takes a number of states from 1 to "
+                                         "%1, as many as the memory of this machine holds\n")
+                              .arg(most);
     QTest::newRow("a limit without --solve")
         << QStringList{"--limit", "10"} << 2 << "glimbo-check: --limit goes with --solve\n";
     QTest::newRow("a limit that is no number")
-        << QStringList{"--solve", "--limit", "many"} << 2
-        << "glimbo-check: --limit takes a number of states from 1 to 500000000\n";
-    QTest::newRow("no states at all")
-        << QStringList{"--solve", "--limit", "0"} << 2
-        << "glimbo-check: --limit takes a number of states from 1 to 500000000\n";
-    QTest::newRow("more states than the search can number")
-        << QStringList{"--solve", "--limit", "500000001"} << 2
-        << "glimbo-check: --limit takes a number of states from 1 to 500000000\n";
-    QTest::newRow("the most it takes") << QStringList{"--solve", "--limit", "500000000"} << 0
-                                       << "";
+        << QStringList{"--solve", "--limit", "many"} << 2 << range;
+    QTest::newRow("no states at all") << QStringList{"--solve", "--limit", "0"} << 2 << range;
+    QTest::newRow("more states than the memory holds")
+        << QStringList{"--solve", "--limit", QString::number(check::MostStateLimit() + 1)} << 2
+        << range;
+    QTest::newRow("the most it takes") << QStringList{"--solve", "--limit", most} << 0 << "";
+    QVERIFY(check::MostStateLimit() * check::BytesPerState <= check::MachineMemoryBudget());
 }
 
 void TestSolver::theOptions()
