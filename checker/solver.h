@@ -17,7 +17,7 @@ namespace glimbo::check {
 inline constexpr qint64 DefaultStateLimit = 1'000'000;
 // What a state costs at the most, its share of the positions' bytes and tables included: the
 // yardstick for how many states a machine's memory holds.
-inline constexpr qint64 BytesPerState = 96;
+inline constexpr qint64 BytesPerState = 128;
 
 // The memory a search may take on this machine: half of what the system says is available
 // now, read once.

@@ -7,8 +7,8 @@ namespace glimbo::check {
 namespace {
 
 // Boards remembered at the most before the memory is given back and the count starts again:
-// some 6 MB.
-constexpr size_t BoardsRemembered = 16'384;
+// some 3 MB.
+constexpr size_t BoardsRemembered = 4096;
 
 bool has(const CellBits &bits, int n)
 {

@@ -51,8 +51,11 @@ bool EditorActions::save()
     m_history.begin(LevelHistory::Kind::Quiet, QString());
     const bool saved = m_commands.save();
     m_history.end();
-    if (saved)
+    if (saved) {
         m_history.markSaved();
+        if (m_saved)
+            m_saved();
+    }
     return saved;
 }
 

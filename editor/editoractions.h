@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace glimbo {
 
 class Board;
@@ -28,8 +30,9 @@ public:
     void paintCell(int n);
     void newLevel();
     void load();
-    // Whether the level was written.
+    // Whether the level was written. After each save that did, `saved` is called.
     bool save();
+    void setSavedHook(std::function<void()> saved) { m_saved = std::move(saved); }
     void chooseBorder();
     void placeRandomObjects();
     // Typing in the border picture field: one step from the first change until the field
@@ -51,6 +54,7 @@ private:
     LevelHistory &m_history;
     Prompter &m_prompter;
     int m_borderEdit = 0; // the step of the typing in the border field
+    std::function<void()> m_saved;
 };
 
 } // namespace glimbo

@@ -75,6 +75,17 @@ Game::Game(GameSeams seams, QObject *parent)
     TimerGrenade.setInterval(FlightTickMs);
     // A shot still in flight would go on over the level Undo or Redo puts back.
     connect(&m_history, &LevelHistory::aboutToRestore, this, &Game::stopFlights);
+    // What the solver finds of a level just saved goes on the message strip, unless the maker
+    // has changed the level since.
+    m_editorActions.setSavedHook([this] { m_saveVerdict.start(m_level.levelBytes()); });
+    connect(&m_history, &LevelHistory::changed, this, [this] {
+        if (m_history.hasUnsavedEdits())
+            m_saveVerdict.cancel();
+    });
+    connect(&m_saveVerdict, &SaveVerdict::found, this, [this](const QString &text) {
+        if (m_seams.showMessage)
+            m_seams.showMessage(text);
+    });
 }
 
 void Game::help()

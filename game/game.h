@@ -16,6 +16,7 @@
 #include "playstate.h"
 #include "progression.h"
 #include "randomobjects.h"
+#include "saveverdict.h"
 #include "soundeffects.h"
 #include "statuscounters.h"
 
@@ -137,6 +138,7 @@ private:
     PackInstaller m_installer;
     LevelHistory m_history;
     EditorActions m_editorActions;
+    SaveVerdict m_saveVerdict;
 };
 
 } // namespace glimbo

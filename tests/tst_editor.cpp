@@ -1,7 +1,9 @@
 #include "board.h"
+#include "saveverdict.h"
 #include "testsupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -31,6 +33,9 @@ private slots:
     void dialogCommandsHoldTimer1WhileTheirDialogIsOpen_data();
     void dialogCommandsHoldTimer1WhileTheirDialogIsOpen();
     void failedSaveIsReported();
+    void saveTellsWhatTheSolverFinds_data();
+    void saveTellsWhatTheSolverFinds();
+    void aNewerSaveOrAnEditEndsTheSearch();
     void loadReadsOverThePaintedBoard();
     void borderPictureGoesToEveryPiece();
     void randomObjects_data();
@@ -273,6 +278,70 @@ void TestEditor::failedSaveIsReported()
     QCOMPARE(f.prompter.messages.size(), 1);
     QVERIFY(f.prompter.messages[0].contains(QStringLiteral("x.lev")));
     QVERIFY(f.focus.running());
+}
+
+namespace {
+
+// A field of skulls that takes the solver many seconds: a bullet could clear any row of them.
+const QStringList SlowLevel{"###############D##", "#ttttttttttttttt##", "#t.tptttttttttta##",
+                            "#Ptttttttttttttt##"};
+
+// Loads a drawn level into the editor, as Load does, and saves it as `name`.
+void loadAndSave(CommandFixture &f, const QStringList &rows, const QString &name)
+{
+    f.load(drawnLevel(rows, QLatin1Char('#')));
+    f.answer({f.dir.file(name)});
+    QVERIFY(f.game.editorActions().save());
+}
+
+} // namespace
+
+void TestEditor::saveTellsWhatTheSolverFinds_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("won") << QStringList{"", "#P..D"} << "Saved: it can be won in 3 actions";
+    QTest::newRow("lost") << QStringList{"", "#P" + QString(12, QLatin1Char('t')) + "D"}
+                          << "Saved, but it cannot be won: every way to a door costs the last "
+                             "life";
+    QTest::newRow("walled in") << QStringList{"", "#P#D"}
+                               << "Saved, but it cannot be won: the player is walled in";
+    QTest::newRow("longer than the maker waits") << SlowLevel << "Saved; not decided";
+}
+
+void TestEditor::saveTellsWhatTheSolverFinds()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QString, told);
+    CommandFixture f;
+    QElapsedTimer clock;
+    clock.start();
+    loadAndSave(f, rows, QStringLiteral("made.lev"));
+    // The save is done, the keys work and the next step can begin: the search goes on by
+    // itself, and is told when it is done.
+    const qint64 saveTook = clock.elapsed();
+    QVERIFY2(saveTook < 1000, qPrintable(QString::number(saveTook)));
+    QVERIFY(f.focus.running());
+    QVERIFY(QFile::exists(f.dir.file(QStringLiteral("made.lev"))));
+    QTRY_COMPARE_WITH_TIMEOUT(f.shown, QStringList{told}, 20000);
+    if (told == QLatin1String("Saved; not decided"))
+        QVERIFY2(clock.elapsed() >= SaveVerdict::PatienceMs, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestEditor::aNewerSaveOrAnEditEndsTheSearch()
+{
+    CommandFixture f;
+    // Saved again before the first search ends: only the level saved last is told of.
+    loadAndSave(f, SlowLevel, QStringLiteral("first.lev"));
+    loadAndSave(f, {"", "#P.D"}, QStringLiteral("second.lev"));
+    QTRY_COMPARE_WITH_TIMEOUT(f.shown, QStringList{"Saved: it can be won in 2 actions"}, 20000);
+    // Painted after the save: what the search would find is of a level no longer on the board.
+    loadAndSave(f, SlowLevel, QStringLiteral("third.lev"));
+    f.editor.selectTile(TileCode::Wall);
+    f.game.editorActions().paintCell(40);
+    // Past the time the search is given and a margin, nothing more was told.
+    QTest::qWait(SaveVerdict::PatienceMs + 1500);
+    QCOMPARE(f.shown, QStringList{"Saved: it can be won in 2 actions"});
 }
 
 void TestEditor::loadReadsOverThePaintedBoard()

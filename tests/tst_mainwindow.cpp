@@ -1,6 +1,7 @@
 #include "boardview.h"
 #include "game.h"
 #include "installfolders.h"
+#include "messagewindow.h"
 #include "palettebutton.h"
 #include "pressbutton.h"
 #include "splashwindow.h"
@@ -28,6 +29,7 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 private slots:
+    void theStripTellsWhatTheSolverFindsOfASavedLevel();
     void startUpState();
     void boardGeometry();
     void windowHoldsEveryControlAndCannotBeResized();
@@ -413,6 +415,25 @@ void pressCell(MainWindow &w, int n)
 }
 
 } // namespace
+
+void TestMainWindow::theStripTellsWhatTheSolverFindsOfASavedLevel()
+{
+    // Painted in the window, saved with its button: the message strip shows what the solver
+    // found, while the board goes on taking keys.
+    WindowFixture f;
+    MainWindow &w = editing(f);
+    child<PaletteButton>(w, "Pic12")->click();
+    pressCell(w, 5); // on the top edge: a door facing up, four steps right of the player
+    f.dialogs.choose({f.dir.file(QStringLiteral("short"))});
+    QTest::mousePress(child<PressButton>(w, "Command1"), Qt::LeftButton);
+    QVERIFY(QFile::exists(f.dir.file(QStringLiteral("short.lev"))));
+    QTest::keyClick(w.boardView()->cell(1), Qt::Key_Down);
+    QCOMPARE(w.game().board().PlayerCell(), 19);
+    MessageWindow *strip = w.Form5();
+    QTRY_VERIFY_WITH_TIMEOUT(strip->isVisible(), 20000);
+    QCOMPARE(strip->lblText->text(), QStringLiteral("Saved: it can be won in 4 actions"));
+    QCOMPARE(strip->windowTitle(), strip->lblText->text());
+}
 
 void TestMainWindow::undoAndRedoSayWhatTheyWouldDo()
 {

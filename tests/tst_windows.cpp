@@ -6,6 +6,8 @@
 #include "messagewindow.h"
 #include "pressbutton.h"
 #include "qtprompter.h"
+#include "saveverdict.h"
+#include "solver.h"
 #include "splashwindow.h"
 #include "windowfixture.h"
 
@@ -35,6 +37,7 @@ class TestWindows : public QObject
 {
     Q_OBJECT
 private slots:
+    void whatTheSolverFoundFitsTheStrip();
     void aLongReadKeepsTheWindowsAnswering();
     void helpWindowRestartsTimer1HoweverItCloses();
     void helpsGuideButtonShowsGamepackTxt();
@@ -379,6 +382,41 @@ void TestWindows::windowsOpenInTheMiddleOfTheirArea()
              qPrintable(QStringLiteral("%1 px right, %2 px down of the middle of %3, %4 x %5")
                             .arg(off.x()).arg(off.y()).arg(middle.x()).arg(middle.y())
                             .arg(placed.width())));
+}
+
+void TestWindows::whatTheSolverFoundFitsTheStrip()
+{
+    // Every line a save can end with, at its longest, on the strip's one line.
+    using S = check::Solution;
+    QList<S> found;
+    S won;
+    won.outcome = S::Won;
+    won.route = QList<check::Action>(288, check::Action::Right);
+    found << won;
+    for (const S::Reason why : {S::DoesNotLoad, S::NoDoor, S::PlayerWalledIn, S::DoorWalledIn,
+                                S::LastLife, S::WalledInOrLastLife}) {
+        S lost;
+        lost.outcome = S::CannotBeWon;
+        lost.reason = why;
+        lost.way = {check::DoorWay::WalledIn, 88, 88};
+        found << lost;
+        if (why == S::DoorWalledIn) {
+            lost.way.kind = check::DoorWay::ThroughWalls;
+            found << lost;
+        }
+    }
+    found << S{};
+    MessageWindow strip({});
+    const QFontMetrics metrics(strip.lblText->font());
+    for (const S &s : std::as_const(found)) {
+        const QString text = SaveVerdict::text(s);
+        QVERIFY2(text.startsWith(QStringLiteral("Saved")), qPrintable(text));
+        QVERIFY2(metrics.horizontalAdvance(text) <= strip.lblText->width(),
+                 qPrintable(QStringLiteral("%1 px for %2: %3")
+                                .arg(metrics.horizontalAdvance(text))
+                                .arg(strip.lblText->width())
+                                .arg(text)));
+    }
 }
 
 void TestWindows::aLongReadKeepsTheWindowsAnswering()
