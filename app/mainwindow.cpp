@@ -277,6 +277,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // The game ends with its window: nothing more is to be told, and no strip may stay up,
+    // which would keep the program running with no window to close.
+    m_game->windowClosing();
+    if (m_form5)
+        m_form5->hide();
     QWidget::closeEvent(event);
 }
 

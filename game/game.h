@@ -78,6 +78,9 @@ public:
     void cheat();
     // The message window has gone by itself: the keys go back to the board.
     void messageGone();
+    // The window closes, and the game with it: what the solver looks for of a saved level is
+    // no longer wanted.
+    void windowClosing() { m_saveVerdict.cancel(); }
 
     // Bullets and grenades in flight stop where they are.
     void stopFlights();

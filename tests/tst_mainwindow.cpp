@@ -621,6 +621,10 @@ void TestMainWindow::closingAsksOnlyWhilePaintingIsUnsaved()
     QCOMPARE(f.prompter.closeQuestions, 3);
     QCOMPARE(f.dir.read(QStringLiteral("mine.lev")), w.game().level().levelBytes());
     QCOMPARE(w.game().level().codes()[49], TileCode::Wall);
+    // Saved on the way out: what the solver finds of it is told to nobody, since no strip
+    // may outlive the window (it would keep the program running).
+    QTest::qWait(500);
+    QVERIFY(!w.Form5()->isVisible());
 }
 
 void TestMainWindow::theGameFindsItsFolders_data()
