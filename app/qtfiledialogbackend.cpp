@@ -146,27 +146,27 @@ protected:
     void accept() override
     {
         unmarkWhatTheListDoesNotShow();
-        if (m_request.save) {
-            // A folder typed as the name, "~/levels" say, is entered, but Qt's save dialog
-            // leaves its path in the field, and the next name typed is joined to it
-            // ("~/levelsMy Pack"): once in the folder, the field is emptied.
-            const QStringList files = selectedFiles();
-            const bool folder = files.size() == 1 && QFileInfo(files.first()).isDir();
+        // A folder typed as the name ("~/levels", "~/Downloads") is entered, and Qt leaves what
+        // was typed behind: a save dialog kept the path in the field, so the next name typed
+        // was joined to it ("~/levelsMy Pack"), and either dialog kept the completion list
+        // of the typed path open under the field, over the file types, where the next click
+        // on a file only closed it and Return went to the list. Once in the folder, the field
+        // is emptied and the list closed.
+        const QStringList files = selectedFiles();
+        if (files.size() == 1 && QFileInfo(files.first()).isDir()) {
             QFileDialog::accept();
-            if (folder && result() != QDialog::Accepted) {
-                if (auto *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
-                    name->clear();
-                    if (name->completer() && name->completer()->popup())
-                        name->completer()->popup()->hide();
-                }
-            }
+            if (result() != QDialog::Accepted)
+                leaveTheTypedFolder();
+            return;
+        }
+        if (m_request.save) {
+            QFileDialog::accept();
             return;
         }
         if (!m_request.createPrompt) {
             QFileDialog::accept();
             return;
         }
-        const QStringList files = selectedFiles();
         QString missing;
         for (const QString &f : files) {
             if (!QFileInfo::exists(f)) {
@@ -187,6 +187,16 @@ protected:
             m_typed = files;
             QDialog::accept();
         }
+    }
+
+    void leaveTheTypedFolder()
+    {
+        auto *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return;
+        name->clear();
+        if (name->completer() && name->completer()->popup())
+            name->completer()->popup()->hide();
     }
 
 public:
