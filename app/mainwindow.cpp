@@ -6,6 +6,7 @@
 #include "clickbutton.h"
 #include "dialoghints.h"
 #include "editorpanel.h"
+#include "gamedialog.h"
 #include "game.h"
 #include "guidewindow.h"
 #include "helpwindow.h"
@@ -287,13 +288,20 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     // event comes before the window is mapped, when the window manager reads that.
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto *shown = static_cast<QWidget *>(watched);
+        bool ours = false;
         if (shown->isWindow() && shown->windowType() == Qt::Dialog) {
-            for (QWidget *owner = shown->parentWidget(); owner; owner = owner->parentWidget()) {
-                if (owner == this) {
-                    KeepOutOfTheTaskBar(shown);
-                    break;
-                }
-            }
+            for (QWidget *owner = shown->parentWidget(); owner && !ours;
+                 owner = owner->parentWidget())
+                ours = owner == this;
+        }
+        if (ours) {
+            KeepOutOfTheTaskBar(shown);
+            // The message boxes and the guide stand over the window they belong to, where it
+            // stands now; help and cheat open in the middle of the screen (GameDialog), and
+            // the file dialogs centre themselves.
+            if (!qobject_cast<GameDialog *>(shown)
+                && !shown->findChild<CentreOverOwner *>(QString(), Qt::FindDirectChildrenOnly))
+                (new CentreOverOwner(*shown, shown->parentWidget()->window()))->showing();
         }
     }
     // The New Game pop-up tells the second press of a double click by the first one's time.

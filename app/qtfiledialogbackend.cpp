@@ -32,6 +32,10 @@ public:
     CentredFileDialog(const FileDialogRequest &r)
         : QFileDialog(qobject_cast<QWidget *>(r.owner), r.title, r.directory), m_request(r)
     {
+        // Over the owner where it stands when the dialog shows: the second dialog of a run once
+        // opened at the screen's top-left corner.
+        if (m_request.centreOnOwner && parentWidget())
+            m_centring = new CentreOverOwner(*this, parentWidget()->window());
     }
 
     // Qt greys the Open button while the typed name is not an existing file; an open dialog
@@ -92,7 +96,11 @@ protected:
         const QRect frame = frameGeometry();
         resize(width() + wider, height());
         // Still centred where it stood.
-        move(frame.x() - wider / 2, frame.y());
+        if (m_centring)
+            CentreIn(*this, FrameOnScreen(*parentWidget()),
+                     QSize(frame.width() + wider, frame.height()));
+        else
+            move(frame.x() - wider / 2, frame.y());
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -114,12 +122,8 @@ protected:
         if (m_placed)
             return;
         m_placed = true;
-        QRect area;
-        if (m_request.centreOnOwner && parentWidget())
-            area = parentWidget()->window()->frameGeometry();
-        else if (screen())
-            area = screen()->geometry();
-        CentreIn(*this, area, frameGeometry().size());
+        if (!m_centring && screen())
+            CentreIn(*this, screen()->geometry(), frameGeometry().size());
         widenForTheColumns();
     }
 
@@ -204,6 +208,7 @@ public:
 
 private:
     FileDialogRequest m_request;
+    CentreOverOwner *m_centring = nullptr; // none: centred on the screen
     bool m_placed = false;
     QStringList m_typed;
     QLineEdit *m_name = nullptr;
