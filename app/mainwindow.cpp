@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <array>
 
@@ -70,7 +71,7 @@ struct MainWindow::OwnSeams
 {
     std::unique_ptr<QtPrompter> prompter;
     std::unique_ptr<QtFileDialogBackend> fileDialogs;
-    std::unique_ptr<SoundOutput> sound;
+    std::unique_ptr<PluginSoundOutput> sound;
     std::unique_ptr<QtModalRunner> modals;
 };
 
@@ -269,6 +270,19 @@ void MainWindow::showEvent(QShowEvent *event)
         return;
     m_centred = true;
     CentreIn(*this, WorkArea(*this), frameGeometry().size());
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (m_painted)
+        return;
+    m_painted = true;
+    // Once the window is up: the sound thread loads the module and opens the device while
+    // the player looks at the board, so that the first pick-up sounds as soon as any other.
+    // Started after the first paint is on the screen, it holds up no part of the window.
+    if (m_own->sound)
+        QTimer::singleShot(0, this, [this] { m_own->sound->prepare(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
