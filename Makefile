@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
 .PHONY: deps test-deps package-deps configure build run test deb install-user uninstall-user \
-	bench fuzz test-sanitize mutate clazy clean
+	test-fresh-root bench fuzz test-sanitize mutate clazy clean
 
 # What building and playing needs; the tests' own tools come only with `make test`.
 deps:
@@ -61,6 +61,12 @@ install-user: configure
 
 uninstall-user:
 	@bash scripts/user-install uninstall --prefix "$(PREFIX)"
+
+# The README's first lines on a fresh minimal Debian 12 that debootstrap makes, as root in a
+# chroot: apt-get install make git, git clone, make run to the splash, make test. Not part of
+# `make test`: it fetches a Debian and builds everything again. Needs root.
+test-fresh-root: test-deps
+	python3 scripts/test-fresh-root --jobs $(JOBS) $(FRESH_ROOT_ARGS)
 
 # Benchmarks of the hot paths and of start-up; not part of the tests.
 bench: test-deps
