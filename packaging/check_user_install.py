@@ -77,7 +77,11 @@ class Player:
     """Runs the script as the player: uid 65534 with its own home when we are root."""
 
     def __init__(self, script, tmp):
-        self.script = os.path.abspath(script)
+        # A copy the player can read: the source tree may lie in a home of its own (root's,
+        # 0700, in a fresh system's checkout).
+        self.script = os.path.join(tmp, "user-install")
+        shutil.copy(script, self.script)
+        os.chmod(self.script, 0o755)
         self.home = os.path.join(tmp, "home")
         os.makedirs(self.home)
         self.drop = os.geteuid() == 0
