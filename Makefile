@@ -2,8 +2,8 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps test-deps package-deps configure build run test deb bench fuzz test-sanitize mutate \
-	clazy clean
+.PHONY: deps test-deps package-deps configure build run test deb install-user uninstall-user \
+	test-fresh-root bench fuzz test-sanitize mutate clazy clean
 
 # What building and playing needs; the tests' own tools come only with `make test`.
 deps:
@@ -39,15 +39,34 @@ test: test-deps configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# What an install holds, built without the tests.
+INSTALLED = glimbo glimbo-check glimbo_sound glimbo_icons glimbo_compressed
+
 # The Debian package glimbo_VERSION_ARCH.deb, in this folder: CPack packages what
 # `cmake --install` installs, from the build, for /usr.
 deb: configure package-deps
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target glimbo glimbo-check glimbo_sound glimbo_icons \
-		glimbo_compressed
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target $(INSTALLED)
 	rm -rf $(BUILD_DIR)/deb-out
 	cpack --config $(BUILD_DIR)/CPackConfig.cmake -B $(BUILD_DIR)/deb-out
 	cp $(BUILD_DIR)/deb-out/glimbo_*.deb .
 	@echo "deb: $$(ls glimbo_*.deb); install it with apt-get install ./$$(ls glimbo_*.deb)"
+
+# The game for one user, in ~/.local unless PREFIX says otherwise, and taken away again:
+# uninstall-user removes what install-user put there, and the folders it made where they are
+# empty, by a manifest of its own in the prefix (scripts/user-install).
+PREFIX ?= $(HOME)/.local
+install-user: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target $(INSTALLED)
+	@bash scripts/user-install install --build $(BUILD_DIR) --prefix "$(PREFIX)"
+
+uninstall-user:
+	@bash scripts/user-install uninstall --prefix "$(PREFIX)"
+
+# The README's first lines on a fresh minimal Debian 12 that debootstrap makes, as root in a
+# chroot: apt-get install make git, git clone, make run to the splash, make test. Not part of
+# `make test`: it fetches a Debian and builds everything again. Needs root.
+test-fresh-root: test-deps
+	python3 scripts/test-fresh-root --jobs $(JOBS) $(FRESH_ROOT_ARGS)
 
 # Benchmarks of the hot paths and of start-up; not part of the tests.
 bench: test-deps

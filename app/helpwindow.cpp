@@ -83,7 +83,8 @@ void addItemRows(QWidget *w, const QFont &text)
          "means you get 10 health points"},
         {1080, 1080, "pistol",
          "means ammo. If the the checkmark isn't visible, then you must get a pistol first.",
-         "means you got the pistol and 1 ammo"},
+         // The pick-up gives the pistol alone: its ammo lies elsewhere.
+         "means you got the pistol"},
         {1680, 1680, "life", "means lives. If it reaches 0 then you are dead.",
          "means you get 1life"},
         {2280, 2400, "grenade", "means how much grenades do you have.",

@@ -6,6 +6,7 @@
 #include "clickbutton.h"
 #include "dialoghints.h"
 #include "editorpanel.h"
+#include "gamedialog.h"
 #include "game.h"
 #include "guidewindow.h"
 #include "helpwindow.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <array>
 
@@ -69,7 +71,7 @@ struct MainWindow::OwnSeams
 {
     std::unique_ptr<QtPrompter> prompter;
     std::unique_ptr<QtFileDialogBackend> fileDialogs;
-    std::unique_ptr<SoundOutput> sound;
+    std::unique_ptr<PluginSoundOutput> sound;
     std::unique_ptr<QtModalRunner> modals;
 };
 
@@ -270,6 +272,19 @@ void MainWindow::showEvent(QShowEvent *event)
     CentreIn(*this, WorkArea(*this), frameGeometry().size());
 }
 
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (m_painted)
+        return;
+    m_painted = true;
+    // Once the window is up: the sound thread loads the module and opens the device while
+    // the player looks at the board, so that the first pick-up sounds as soon as any other.
+    // Started after the first paint is on the screen, it holds up no part of the window.
+    if (m_own->sound)
+        QTimer::singleShot(0, this, [this] { m_own->sound->prepare(); });
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // A painted level that no file holds is offered to be saved first.
@@ -292,13 +307,20 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     // event comes before the window is mapped, when the window manager reads that.
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto *shown = static_cast<QWidget *>(watched);
+        bool ours = false;
         if (shown->isWindow() && shown->windowType() == Qt::Dialog) {
-            for (QWidget *owner = shown->parentWidget(); owner; owner = owner->parentWidget()) {
-                if (owner == this) {
-                    KeepOutOfTheTaskBar(shown);
-                    break;
-                }
-            }
+            for (QWidget *owner = shown->parentWidget(); owner && !ours;
+                 owner = owner->parentWidget())
+                ours = owner == this;
+        }
+        if (ours) {
+            KeepOutOfTheTaskBar(shown);
+            // The message boxes and the guide stand over the window they belong to, where it
+            // stands now; help and cheat open in the middle of the screen (GameDialog), and
+            // the file dialogs centre themselves.
+            if (!qobject_cast<GameDialog *>(shown)
+                && !shown->findChild<CentreOverOwner *>(QString(), Qt::FindDirectChildrenOnly))
+                (new CentreOverOwner(*shown, shown->parentWidget()->window()))->showing();
         }
     }
     // The New Game pop-up tells the second press of a double click by the first one's time.

@@ -58,6 +58,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -81,6 +82,7 @@ private:
     std::unique_ptr<Widgets> m_ui;
     std::unique_ptr<MessageWindow> m_form5;
     bool m_centred = false;
+    bool m_painted = false;
     quint64 m_lastPress = 0; // the timestamp of the latest mouse press in the application
 };
 

@@ -1,6 +1,7 @@
 #include "messagewindow.h"
 
 #include "centring.h"
+#include "dialoghints.h"
 #include "windowlook.h"
 
 #include <QLabel>
@@ -39,8 +40,14 @@ void MessageWindow::showText(const QString &text, QWidget *over)
     // The strip has no title bar, but its window carries the text, so that screen readers and
     // anything that lists windows can tell what it says.
     setWindowTitle(text);
-    const QRect window = over ? over->window()->frameGeometry() : QRect();
-    CentreIn(*this, window.isValid() ? window : WorkArea(*this), size());
+    // Over the window it is shown for, where that window stands when the strip shows: a
+    // window manager that placed the main window itself had left the strip at x = -18.
+    if (over && !m_centring)
+        m_centring = new CentreOverOwner(*this, over->window());
+    if (!over)
+        CentreIn(*this, WorkArea(*this), size());
+    else if (isVisible())
+        CentreIn(*this, FrameOnScreen(*over), frameGeometry().size());
     show();
     raise();
     Timer1->start(); // also when the strip was still up: each showing gets its two seconds
@@ -48,6 +55,7 @@ void MessageWindow::showText(const QString &text, QWidget *over)
 
 void MessageWindow::showEvent(QShowEvent *event)
 {
+    KeepOutOfTheTaskBar(this);
     QWidget::showEvent(event);
     Timer1->start();
 }

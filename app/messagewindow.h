@@ -9,6 +9,8 @@ class QTimer;
 
 namespace glimbo {
 
+class CentreOverOwner;
+
 // A bare strip that shows a short message and goes away by itself after two seconds.
 class MessageWindow : public QWidget
 {
@@ -29,6 +31,7 @@ protected:
 
 private:
     std::function<void()> m_closedHook;
+    CentreOverOwner *m_centring = nullptr; // made at the first showing for a window
 };
 
 } // namespace glimbo

@@ -93,10 +93,12 @@ bool NewGameMenu::eventFilter(QObject *watched, QEvent *event)
     // beside it once it has been up a moment closes it, as in any menu; a quick press on an
     // entry chooses it. The presses' own timestamps tell, as in Qt's double-click detection,
     // so a busy event thread that takes the second press late does not make it a late one.
+    // The X server stamps its events in milliseconds of 32 bits, which start again at 0 after
+    // 49 days: the time between two presses is taken in those 32 bits.
     const auto *mouse = press ? static_cast<QMouseEvent *>(event) : nullptr;
     if (mouse && m_open
-        && mouse->timestamp() - m_openingPress
-            < quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval())) {
+        && quint32(mouse->timestamp() - m_openingPress)
+            < quint32(QGuiApplication::styleHints()->mouseDoubleClickInterval())) {
         const QPoint at = mouse->globalPosition().toPoint();
         const bool onTheMenu = std::any_of(m_menus.begin(), m_menus.end(), [at](QMenu *m) {
             return m->isVisible() && m->geometry().contains(at);

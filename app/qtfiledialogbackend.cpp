@@ -32,6 +32,10 @@ public:
     CentredFileDialog(const FileDialogRequest &r)
         : QFileDialog(qobject_cast<QWidget *>(r.owner), r.title, r.directory), m_request(r)
     {
+        // Over the owner where it stands when the dialog shows: the second dialog of a run once
+        // opened at the screen's top-left corner.
+        if (m_request.centreOnOwner && parentWidget())
+            m_centring = new CentreOverOwner(*this, parentWidget()->window());
     }
 
     // Qt greys the Open button while the typed name is not an existing file; an open dialog
@@ -92,7 +96,11 @@ protected:
         const QRect frame = frameGeometry();
         resize(width() + wider, height());
         // Still centred where it stood.
-        move(frame.x() - wider / 2, frame.y());
+        if (m_centring)
+            CentreIn(*this, FrameOnScreen(*parentWidget()),
+                     QSize(frame.width() + wider, frame.height()));
+        else
+            move(frame.x() - wider / 2, frame.y());
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -114,12 +122,8 @@ protected:
         if (m_placed)
             return;
         m_placed = true;
-        QRect area;
-        if (m_request.centreOnOwner && parentWidget())
-            area = parentWidget()->window()->frameGeometry();
-        else if (screen())
-            area = screen()->geometry();
-        CentreIn(*this, area, frameGeometry().size());
+        if (!m_centring && screen())
+            CentreIn(*this, screen()->geometry(), frameGeometry().size());
         widenForTheColumns();
     }
 
@@ -146,27 +150,27 @@ protected:
     void accept() override
     {
         unmarkWhatTheListDoesNotShow();
-        if (m_request.save) {
-            // A folder typed as the name, "~/levels" say, is entered, but Qt's save dialog
-            // leaves its path in the field, and the next name typed is joined to it
-            // ("~/levelsMy Pack"): once in the folder, the field is emptied.
-            const QStringList files = selectedFiles();
-            const bool folder = files.size() == 1 && QFileInfo(files.first()).isDir();
+        // A folder typed as the name ("~/levels", "~/Downloads") is entered, and Qt leaves what
+        // was typed behind: a save dialog kept the path in the field, so the next name typed
+        // was joined to it ("~/levelsMy Pack"), and either dialog kept the completion list
+        // of the typed path open under the field, over the file types, where the next click
+        // on a file only closed it and Return went to the list. Once in the folder, the field
+        // is emptied and the list closed.
+        const QStringList files = selectedFiles();
+        if (files.size() == 1 && QFileInfo(files.first()).isDir()) {
             QFileDialog::accept();
-            if (folder && result() != QDialog::Accepted) {
-                if (auto *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
-                    name->clear();
-                    if (name->completer() && name->completer()->popup())
-                        name->completer()->popup()->hide();
-                }
-            }
+            if (result() != QDialog::Accepted)
+                leaveTheTypedFolder();
+            return;
+        }
+        if (m_request.save) {
+            QFileDialog::accept();
             return;
         }
         if (!m_request.createPrompt) {
             QFileDialog::accept();
             return;
         }
-        const QStringList files = selectedFiles();
         QString missing;
         for (const QString &f : files) {
             if (!QFileInfo::exists(f)) {
@@ -189,11 +193,22 @@ protected:
         }
     }
 
+    void leaveTheTypedFolder()
+    {
+        auto *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return;
+        name->clear();
+        if (name->completer() && name->completer()->popup())
+            name->completer()->popup()->hide();
+    }
+
 public:
     QStringList chosen() const { return m_typed.isEmpty() ? selectedFiles() : m_typed; }
 
 private:
     FileDialogRequest m_request;
+    CentreOverOwner *m_centring = nullptr; // none: centred on the screen
     bool m_placed = false;
     QStringList m_typed;
     QLineEdit *m_name = nullptr;

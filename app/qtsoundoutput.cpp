@@ -50,6 +50,10 @@ QtSoundOutput::QtSoundOutput(QObject *parent) : QObject(parent)
     nameTheStreams();
     m_release.setSingleShot(true);
     connect(&m_release, &QTimer::timeout, this, &QtSoundOutput::stop);
+    // Opens the sound device: Qt Multimedia connects to the sound server the first time it is
+    // asked for a device. Asked at the first clip, that made the clip late; asked here, as the
+    // output is made, the first clip costs what every clip costs.
+    QMediaDevices::defaultAudioOutput();
 }
 
 QtSoundOutput::~QtSoundOutput()

@@ -15,6 +15,7 @@ namespace glimbo {
 // nothing in the game feeds it. Starting a clip stops the stream of the one before, which the
 // server cuts off at once, as soon as the new one holds its clip. Without a sound server or
 // device every clip is skipped, and glimbo.sound warns why, once for each reason in a row.
+// Made, it has the sound device open; it lives on the thread that made it.
 class QtSoundOutput : public QObject, public SoundOutput
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "splashwindow.h"
 
 #include "centring.h"
+#include "dialoghints.h"
 #include "windowlook.h"
 
 #include <QLabel>
@@ -95,6 +96,9 @@ SplashWindow::SplashWindow(QWidget *parent)
 
 void SplashWindow::showEvent(QShowEvent *event)
 {
+    // A window of the game's start, not one of its own in the task bar: a window manager that
+    // lists the frameless tool window for want of a state (icewm) had shown it there.
+    KeepOutOfTheTaskBar(this);
     QWidget::showEvent(event);
     CentreIn(*this, WorkArea(*this), size());
 }

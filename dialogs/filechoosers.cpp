@@ -74,11 +74,15 @@ void FileChoosers::ChooseLevelToSave()
 
 void FileChoosers::ChooseGamePack()
 {
-    // A pack also comes as one archive, which the installer unpacks; the list files come first.
+    // A pack also comes as one archive, which the installer unpacks. The dialog opens on
+    // everything it installs, so that a player given a .zip sees it at once; the list files
+    // alone and the archives alone follow.
+    const QString archives =
+        QStringLiteral("*.zip;*.tar;*.tar.gz;*.tgz;*.tar.xz;*.txz;*.tar.bz2;*.tbz2");
     choose(false, m_programFolder + QLatin1Char('/'),
-           filterOf({QStringLiteral("Game Pack Files (*.pak)"), QStringLiteral("*.pak"),
-                     QStringLiteral("Game Pack Archives"),
-                     QStringLiteral("*.zip;*.tar;*.tar.gz;*.tgz;*.tar.xz;*.txz;*.tar.bz2;*.tbz2")}),
+           filterOf({QStringLiteral("Game Packs and Archives"), QStringLiteral("*.pak;") + archives,
+                     QStringLiteral("Game Pack Files (*.pak)"), QStringLiteral("*.pak"),
+                     QStringLiteral("Game Pack Archives"), archives}),
            QStringLiteral("Install Game Pack"));
 }
 

@@ -483,13 +483,15 @@ void TestDialogs::choosersAskWhatTheyAskFor_data()
         << QStringLiteral("Open Border Picture") << QList<FileDialogFilter>{};
     QTest::newRow("save level") << 2 << true << QStringLiteral("Level Files(*.lev)") << QStringList{"*.lev"}
                                 << QStringLiteral("Save Level") << QList<FileDialogFilter>{};
-    // The list files first, as the dialog starts; the archives the installer also takes next.
+    // Everything the installer takes, as the dialog starts; then the list files alone, as they
+    // were the only entry once, and the archives alone.
+    const QStringList archives{"*.zip", "*.tar", "*.tar.gz", "*.tgz", "*.tar.xz", "*.txz",
+                               "*.tar.bz2", "*.tbz2"};
     QTest::newRow("game pack")
-        << 3 << false << QStringLiteral("Game Pack Files (*.pak)") << QStringList{"*.pak"}
-        << QStringLiteral("Install Game Pack")
-        << QList<FileDialogFilter>{{QStringLiteral("Game Pack Archives"),
-                                    {"*.zip", "*.tar", "*.tar.gz", "*.tgz", "*.tar.xz", "*.txz",
-                                     "*.tar.bz2", "*.tbz2"}}};
+        << 3 << false << QStringLiteral("Game Packs and Archives")
+        << QStringList{"*.pak"} + archives << QStringLiteral("Install Game Pack")
+        << QList<FileDialogFilter>{{QStringLiteral("Game Pack Files (*.pak)"), {"*.pak"}},
+                                   {QStringLiteral("Game Pack Archives"), archives}};
 }
 
 void TestDialogs::choosersAskWhatTheyAskFor()

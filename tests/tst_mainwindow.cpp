@@ -2,6 +2,7 @@
 #include "game.h"
 #include "installfolders.h"
 #include "messagewindow.h"
+#include "newgamemenu.h"
 #include "palettebutton.h"
 #include "pressbutton.h"
 #include "splashwindow.h"
@@ -16,8 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdlib>
@@ -37,6 +40,8 @@ private slots:
     void buttonsActOnAnyMousePressAndNotFromTheKeyboard();
     void editModeWarnsOnEverySwitch();
     void newGameMenuOpensAtTheButtonAndStartsALevel();
+    void aPressBesideThePopUpIsTimedByItsStamp_data();
+    void aPressBesideThePopUpIsTimedByItsStamp();
     void namesAreShownAsPlainText();
     void menuShowsOddNamesTidily_data();
     void menuShowsOddNamesTidily();
@@ -291,6 +296,52 @@ void TestMainWindow::newGameMenuOpensAtTheButtonAndStartsALevel()
     QCOMPARE(w.game().board().PlayerCell(), 3);
     QCOMPARE(child<QLabel>(w, "lblLevel")->text(), QStringLiteral("Maze"));
     QVERIFY(!openedAt.isNull());
+}
+
+void TestMainWindow::aPressBesideThePopUpIsTimedByItsStamp_data()
+{
+    QTest::addColumn<qulonglong>("opened"); // the stamp of the press that opened the pop-up
+    QTest::addColumn<int>("after");         // ms from it to the stamp of the second press
+    QTest::addColumn<int>("late");          // ms the event thread takes the second press late
+    QTest::addColumn<bool>("stays");        // whether the pop-up stays open
+    QTest::newRow("a double click") << 100000ull << 250 << 0 << true;
+    QTest::newRow("a press a moment after") << 100000ull << 450 << 0 << false;
+    // A busy event thread takes the second press late; the window system stamped it in time.
+    QTest::newRow("a double click taken late") << 100000ull << 250 << 600 << true;
+    // The X server's clock counts milliseconds in 32 bits and starts again at 0.
+    QTest::newRow("a double click across the clock's wrap") << 0xffffffa0ull << 250 << 0 << true;
+    QTest::newRow("a later press across the wrap") << 0xffffffa0ull << 450 << 0 << false;
+}
+
+// The second press of a double click on New Game comes beside the pop-up its first press
+// opened, and must not close it; a press beside it later closes it, as in any menu. Which one
+// it is, the presses' own stamps tell, as the window system gave them.
+void TestMainWindow::aPressBesideThePopUpIsTimedByItsStamp()
+{
+    QFETCH(qulonglong, opened);
+    QFETCH(int, after);
+    QFETCH(int, late);
+    QFETCH(bool, stays);
+    WindowFixture f;
+    MainWindow &w = f.make();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *menu = w.findChild<NewGameMenu *>();
+    QVERIFY(menu);
+    auto *popUp = child<QMenu>(w, "PopUp1");
+    bool open = false;
+    QTimer::singleShot(0, &w, [&] {
+        QThread::msleep(late);
+        const QPoint beside = popUp->geometry().topLeft() - QPoint(20, -10);
+        QMouseEvent second(QEvent::MouseButtonPress, popUp->mapFromGlobal(beside), beside,
+                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        second.setTimestamp(quint32(opened + after));
+        QApplication::sendEvent(popUp, &second);
+        open = popUp->isVisible();
+        popUp->close();
+    });
+    menu->exec(w.mapToGlobal(MainWindow::newGameMenuPosition()), opened);
+    QCOMPARE(open, stays);
 }
 
 void TestMainWindow::namesAreShownAsPlainText()

@@ -931,9 +931,13 @@ void TestPackArchive::archiveEndings()
     choosers.ChooseGamePack();
     QCOMPARE(script.requests.size(), 1);
     const FileDialogRequest &r = script.requests.first();
-    QCOMPARE(r.otherFilters.size(), 1);
-    QCOMPARE(r.otherFilters.first().description, QStringLiteral("Game Pack Archives"));
-    QCOMPARE(QDir::match(r.otherFilters.first().patterns, name), archive);
+    // It opens on all the installer takes, list files and archives; the archives alone are
+    // the last entry.
+    const bool listFile = name.endsWith(QStringLiteral(".pak"));
+    QCOMPARE(QDir::match(r.patterns, name), archive || listFile);
+    QCOMPARE(r.otherFilters.size(), 2);
+    QCOMPARE(r.otherFilters.last().description, QStringLiteral("Game Pack Archives"));
+    QCOMPARE(QDir::match(r.otherFilters.last().patterns, name), archive);
 }
 
 void TestPackArchive::checkerAndInstallerAgreeOnPackNames_data()

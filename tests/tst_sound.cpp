@@ -1,5 +1,6 @@
 // The game's sound output without a sound server: it stays silent and the game goes on. (With a
 // server, what it plays and how soon is heard in the end-to-end test that records it.)
+#include "mainwindow.h"
 #include "pluginsoundoutput.h"
 #include "qtsoundoutput.h"
 #include "soundeffects.h"
@@ -9,7 +10,9 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QMutex>
 #include <QTest>
+#include <QThread>
 
 using namespace glimbo;
 
@@ -24,6 +27,8 @@ private slots:
     void itsWarningsAreQuietUnlessAskedFor();
     void withoutAServerNoClipOpensAStream();
     void theModuleIsBesideTheGame();
+    void theModuleLoadsOffTheEventThreadWithoutAClip();
+    void theMainWindowOpensTheSoundOnceItIsUp();
 
 private:
     QTemporaryDir m_dir;
@@ -129,5 +134,75 @@ void TestSound::theModuleIsBesideTheGame()
     out.play(Clip::Door, SoundEffects::clipBytes(Clip::Door));
 }
 
-QTEST_GUILESS_MAIN(TestSound)
+namespace {
+
+// Where each of the sound's own messages was said: on which thread, and what.
+struct SoundMessages
+{
+    static inline QMutex lock;
+    static inline QList<QPair<QThread *, QString>> said;
+    static inline QtMessageHandler before = nullptr;
+
+    SoundMessages()
+    {
+        said.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("glimbo.sound.debug=true"));
+        before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context,
+                                           const QString &text) {
+            if (QLatin1String(context.category) == QLatin1String("glimbo.sound")) {
+                QMutexLocker hold(&lock);
+                said.append({QThread::currentThread(), text});
+            }
+            if (before)
+                before(type, context, text);
+        });
+    }
+    ~SoundMessages() { qInstallMessageHandler(before); }
+
+    // The thread the module was loaded on, once it was.
+    static QThread *loadedOn()
+    {
+        QMutexLocker hold(&lock);
+        for (const auto &[thread, text] : said) {
+            if (text.startsWith(QStringLiteral("Sound module loaded")))
+                return thread;
+        }
+        return nullptr;
+    }
+};
+
+} // namespace
+
+// The module and the device are opened ahead of the first clip, on a thread that is not the
+// event thread: the first pick-up of a run had waited for them, and the board with it.
+void TestSound::theModuleLoadsOffTheEventThreadWithoutAClip()
+{
+    SoundMessages messages;
+    PluginSoundOutput out(QStringLiteral(GLIMBO_GAME_DIR));
+    out.prepare();
+    QTRY_VERIFY(SoundMessages::loadedOn() != nullptr);
+    QVERIFY(SoundMessages::loadedOn() != QThread::currentThread());
+    // The clips go to the same thread, after the loading; none is lost on the way.
+    out.play(Clip::Ammo, SoundEffects::clipBytes(Clip::Ammo));
+    QVERIFY(out.load());
+}
+
+void TestSound::theMainWindowOpensTheSoundOnceItIsUp()
+{
+    SoundMessages messages;
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    WindowSeams seams;
+    seams.programFolder = program.path();
+    seams.moduleFolder = QStringLiteral(GLIMBO_GAME_DIR);
+    MainWindow window(seams);
+    QTest::qWait(50);
+    QCOMPARE(SoundMessages::loadedOn(), nullptr); // not while it is being made
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(SoundMessages::loadedOn() != nullptr);
+    QVERIFY(SoundMessages::loadedOn() != QThread::currentThread());
+}
+
+QTEST_MAIN(TestSound)
 #include "tst_sound.moc"

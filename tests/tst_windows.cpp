@@ -9,6 +9,7 @@
 #include "saveverdict.h"
 #include "solver.h"
 #include "splashwindow.h"
+#include "windowlook.h"
 #include "windowfixture.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -28,6 +30,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 
 using namespace glimbo;
@@ -40,6 +43,8 @@ private slots:
     void whatTheSolverFoundFitsTheStrip();
     void aLongReadKeepsTheWindowsAnswering();
     void helpWindowRestartsTimer1HoweverItCloses();
+    void helpTellsWhatEachPickUpGives_data();
+    void helpTellsWhatEachPickUpGives();
     void helpsGuideButtonShowsGamepackTxt();
     void cheatWindowIsFreshAndRestartsTimer1HoweverItCloses();
     void messageWindowClosesItselfOncePerShowing();
@@ -83,6 +88,61 @@ void TestWindows::helpWindowRestartsTimer1HoweverItCloses()
     w.game().focus().stop();
     QTest::mousePress(child<PressButton>(w, "Command5"), Qt::LeftButton);
     QVERIFY(w.game().timer1().isActive());
+}
+
+void TestWindows::helpTellsWhatEachPickUpGives_data()
+{
+    QTest::addColumn<int>("row");     // of the help window's table, from the top
+    QTest::addColumn<int>("tile");    // what the player steps on
+    QTest::addColumn<int>("counter"); // the one the right-hand text speaks of
+    QTest::newRow("health") << 0 << int(TileImage::Health) << int(StatusCounters::Health);
+    QTest::newRow("pistol") << 1 << int(TileImage::Pistol) << int(StatusCounters::Ammo);
+    QTest::newRow("life") << 2 << int(TileImage::Life) << int(StatusCounters::Lives);
+    QTest::newRow("grenade") << 3 << int(TileImage::Grenade) << int(StatusCounters::Grenades);
+    QTest::newRow("magic") << 4 << int(TileImage::Magic) << int(StatusCounters::Magic);
+    QTest::newRow("ammo") << 5 << int(TileImage::Ammo) << int(StatusCounters::Ammo);
+    QTest::newRow("trap") << 6 << int(TileImage::Trap) << int(StatusCounters::Health);
+}
+
+// The right-hand column of the help window promises what a pick-up gives ("you get 5 ammo",
+// "you lose 30 health points"); the game must give just that, and nothing it does not name.
+void TestWindows::helpTellsWhatEachPickUpGives()
+{
+    QFETCH(int, row);
+    QFETCH(int, tile);
+    QFETCH(int, counter);
+    WindowFixture f;
+    MainWindow &w = f.make();
+    QString said;
+    f.modals.onModal = [&](QDialog &d) {
+        QList<QLabel *> right;
+        for (QLabel *l : d.findChildren<QLabel *>()) {
+            if (l->x() == look::px(4080))
+                right << l;
+        }
+        std::sort(right.begin(), right.end(),
+                  [](QLabel *a, QLabel *b) { return a->y() < b->y(); });
+        said = right.value(row) ? right.value(row)->text() : QString();
+        return int(QDialog::Rejected);
+    };
+    QTest::mousePress(child<PressButton>(w, "Command5"), Qt::LeftButton);
+    const QRegularExpressionMatch promise =
+        QRegularExpression(QStringLiteral("^means you (get|got|lose) (?:the pistol)?(?: and )?"
+                                          "(\\d*)"))
+            .match(said);
+    QVERIFY2(promise.hasMatch(), qPrintable(said));
+    const int amount = promise.captured(2).isEmpty() ? 0 : promise.captured(2).toInt();
+    const int change = promise.captured(1) == QLatin1String("lose") ? -amount : amount;
+
+    Game &g = w.game();
+    g.state().ResetGame();
+    g.counters().setHealth(50); // room below the health pick-up's cap of 100
+    g.board().SetCellImage(2, TileImage(tile));
+    const double before = g.counters().value(StatusCounters::Counter(counter));
+    g.moves().keyDown(1, Key::Right);
+    QCOMPARE(g.board().PlayerCell(), 2);
+    QCOMPARE(g.counters().value(StatusCounters::Counter(counter)) - before, double(change));
+    QCOMPARE(g.counters().hasPistol(), tile == int(TileImage::Pistol));
 }
 
 void TestWindows::helpsGuideButtonShowsGamepackTxt()

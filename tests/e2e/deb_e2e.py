@@ -8,8 +8,13 @@ the tests run as root, for whom no folder is unwritable. The player closes the s
 first level of the shipped pack to its door (the pickup on the way loads the sound module from
 the package's module folder), installs a pack through the real Install Game Pack dialog, saves
 a level from the editor, closes the game, starts it again and plays the installed pack from the
-New Game menu. The pack and the level must land in the player's own folder, and nothing in the
-program folder may change.
+New Game menu to "You won!!!". The pack and the level must land in the player's own folder, and
+nothing in the program folder may change.
+
+The window manager places the main window itself, away from the middle of the screen, as some
+do whatever the program asks: the Install Game Pack dialog, both times it opens, and the "You
+won!!!" strip must stand in the middle of the main window's frame, and the splash and the strip
+must be out of the task bar.
 
     deb_e2e.py --deb-folder FOLDER_WITH_THE_PACKAGE --levels tools/levels/make-pack.py
                --artifacts FOLDER_FOR_SCREENSHOTS
@@ -24,14 +29,19 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import PATIENCE, StepFailed, run  # noqa: E402
-from glimboui import (CELLS, COLUMNS, DOOR, MAIN_TITLE, MENU_AT, NEW_GAME,  # noqa: E402
-                      PLAYER, SAVE, at, close_splash, close_warning, enter_edit_mode,
-                      install_pack, level_bytes, player_cell_of, start_level, wait_player_at)
+from glimboui import (CELLS, COLUMNS, DOOR, INSTALL, MAIN_TITLE, MENU_AT,  # noqa: E402
+                      MESSAGE_SIZE, NEW_GAME, PLAYER, SAVE, SPLASH_SIZE, at, close_splash,
+                      close_warning, enter_edit_mode, expect_centred_over,
+                      expect_out_of_the_task_bar, frame_centre, install_pack, level_bytes,
+                      player_cell_of, start_level, wait_player_at)
 
 NOBODY = 65534
 SHIPPED = "Glimbo Trail"
 PACK = "Forest"
-START = 40
+START = 40  # row 2, column 3; the door is in the top row's last cell
+DOOR_CELL = 18
+# Where the window manager puts the main window's frame, whatever the game asks.
+PLACED_AT = (40, 30)
 PROGRAM = "usr/share/games/glimbo"
 MODULE = "usr/lib/games/glimbo/glimbo_sound.so"
 
@@ -73,8 +83,15 @@ def start_game(session, game):
     proc = session.spawn(["setpriv", "--reuid", str(NOBODY), "--regid", str(NOBODY),
                           "--clear-groups", "--pdeathsig", "TERM", "--", game],
                          "glimbo-as-nobody", cwd="/")
+    splash = session.wait_window(MAIN_TITLE, "the splash window", size=SPLASH_SIZE)
+    expect_out_of_the_task_bar(session, splash, "the splash")
     main = close_splash(session)
     session.wait_focus(main, "the main window")
+    middle = frame_centre(session, main)
+    if abs(middle[0] - 640) < 100 and abs(middle[1] - 512) < 100:
+        raise StepFailed("the window manager left the main window in the middle of the screen "
+                         "(%d, %d), where nothing tells a window centred over it from one "
+                         "centred on the screen" % middle)
     return proc, main
 
 
@@ -123,15 +140,23 @@ def pack_to_install(session):
     with open(os.path.join(source, PACK + ".pak"), "wb") as f:
         f.write(b"Clearing\r\n")
     with open(os.path.join(source, "Level1.lev"), "wb") as f:
-        f.write(level_bytes({START: PLAYER, 18: DOOR}))
+        f.write(level_bytes({START: PLAYER, DOOR_CELL: DOOR}))
     for path in (os.path.dirname(source), source):
         os.chmod(path, 0o755)
     return source
 
 
 def start_display_for_nobody(session):
-    session.step("starting Xvfb and openbox")
+    session.step("starting Xvfb and openbox, which places the main window itself")
     session.start_x()
+    config = os.path.join(session.env["XDG_CONFIG_HOME"], "openbox")
+    os.makedirs(config)
+    with open("/etc/xdg/openbox/rc.xml") as f:
+        rc = f.read()
+    rule = ('<application class="glimbo" type="normal"><position force="yes"><x>%d</x>'
+            '<y>%d</y></position></application>' % PLACED_AT)
+    with open(os.path.join(config, "rc.xml"), "w") as f:
+        f.write(rc.replace("<applications>", "<applications>" + rule, 1))
     session.start_window_manager()
     give_to_nobody(session.env["HOME"])
     give_to_nobody(session.env["XDG_RUNTIME_DIR"])
@@ -149,11 +174,21 @@ def play_shipped_level(session, main, check, root, program, proc):
 
 def install_into_players_folder(session, main, source, mine, screenshots):
     install_pack(session, main, os.path.join(source, PACK + ".pak"),
-                 screenshot="install-message" if screenshots else None)
+                 screenshot="install-message" if screenshots else None,
+                 opened=lambda dialog: expect_centred_over(session, dialog, main,
+                                                           "the Install Game Pack dialog"))
     installed = [os.path.join(mine, PACK + ".pak"), os.path.join(mine, PACK, "Level1.lev")]
     missing = [p for p in installed if not os.path.isfile(p)]
     if missing:
         raise StepFailed("the installed pack is not in the player's folder: %s" % missing)
+    # The second dialog of a run once opened at the screen's top-left corner.
+    session.step("opening Install Game Pack a second time, then Escape")
+    session.press(*at(main, INSTALL), hold=0.12)
+    dialog = session.wait_window("^Install Game Pack$", "the second Install Game Pack dialog")
+    session.wait_focus(dialog, "the second Install Game Pack dialog")
+    expect_centred_over(session, dialog, main, "the second Install Game Pack dialog")
+    session.key("Escape")
+    session.wait_window_gone(dialog, "the second dialog to close on Escape")
 
 
 def save_level_from_editor(session, main, mine):
@@ -194,6 +229,15 @@ def play_installed_pack(session, main, screenshots):
     session.wait_window_gone(menu, "the pop-up to close")
     start_level(session, main, 1, 0)
     wait_player_at(session, main, START, "level 1 of the pack installed in the player's folder")
+    session.step("walking to the door of the pack's only level")
+    for key in ["Up"] * 2 + ["Right"] * (DOOR_CELL - (START - 2 * COLUMNS)):
+        session.tap(key, pause=0.05)
+    strip = session.wait_window("^You won!!!$", "\"You won!!!\" after the last door")
+    framed = session.wait_window(".*", "the strip on the screen", size=MESSAGE_SIZE)
+    expect_centred_over(session, framed, main, "the \"You won!!!\" strip")
+    expect_out_of_the_task_bar(session, strip, "the \"You won!!!\" strip")
+    if screenshots:
+        session.screenshot("you-won")
 
 
 def play(session, args, check):

@@ -4,6 +4,7 @@ Coordinates are in a window's own area, without the frame a window manager may a
 """
 
 import os
+import re
 import shutil
 
 from xsession import PATIENCE, StepFailed
@@ -163,14 +164,17 @@ def close_warning(session, warning):
     session.wait_window_gone(warning, "the warning to close on Return")
 
 
-def install_pack(session, main, list_file, screenshot=None):
+def install_pack(session, main, list_file, screenshot=None, opened=None):
     """Holds Install Game Pack down, types the list file's path into the dialog and presses
     Return, then closes the one message the installer ends with. screenshot: a label to keep
-    the screen under, with the message shown."""
+    the screen under, with the message shown; opened: called with the dialog once it has the
+    focus."""
     session.step("holding Install Game Pack down")
     session.press(*at(main, INSTALL), hold=0.15, drift=(3, 1))
     dialog = session.wait_window("^Install Game Pack$", "the Install Game Pack dialog")
     session.wait_focus(dialog, "the Install Game Pack dialog")
+    if opened:
+        opened(dialog)
     session.step("typing %s and pressing Return" % list_file)
     session.type_text(list_file)
     session.key("Return")
@@ -189,3 +193,37 @@ def install_pack(session, main, list_file, screenshot=None):
     others = session.windows("^(Install Game Pack|Confirm File Replace)$")
     if others:
         raise StepFailed("the installer told more: %s" % [w["name"] for w in others])
+
+
+def frame_extents(session, win):
+    """The frame the window manager drew around a window: left, right, top, bottom."""
+    text = session._run(["xprop", "-id", win["id"], "_NET_FRAME_EXTENTS"], check=False).stdout
+    found = re.search(r"= (\d+), (\d+), (\d+), (\d+)", text)
+    return tuple(int(v) for v in found.groups()) if found else (0, 0, 0, 0)
+
+
+def frame_centre(session, win):
+    left, right, top, bottom = frame_extents(session, win)
+    return ((win["x"] - left) + (win["w"] + left + right) / 2,
+            (win["y"] - top) + (win["h"] + top + bottom) / 2)
+
+
+def expect_centred_over(session, win, owner, what, slack=2):
+    """The window's frame stands in the middle of its owner's frame."""
+    (x, y), (ox, oy) = frame_centre(session, win), frame_centre(session, owner)
+    if abs(x - ox) > slack or abs(y - oy) > slack:
+        raise StepFailed("%s is not centred over the main window: its frame's middle is at "
+                         "%d, %d, the main window's at %d, %d (it stands at %d, %d)"
+                         % (what, x, y, ox, oy, win["x"], win["y"]))
+
+
+def net_wm_state(session, win):
+    text = session._run(["xprop", "-id", win["id"], "_NET_WM_STATE"], check=False).stdout
+    return re.findall(r"_NET_WM_STATE_\w+", text)
+
+
+def expect_out_of_the_task_bar(session, win, what):
+    state = net_wm_state(session, win)
+    for wanted in ("_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"):
+        if wanted not in state:
+            raise StepFailed("%s is in the task bar: its _NET_WM_STATE is %s" % (what, state))

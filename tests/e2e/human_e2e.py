@@ -10,17 +10,23 @@ comment says how. The program folder is the test's own, with a copy of the game 
 """
 
 import os
+import random
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import PATIENCE, StepFailed, play_main  # noqa: E402
+from xsession import PATIENCE, BusyCores, StepFailed, play_main  # noqa: E402
 from glimboui import (BORDER_BUTTON, BORDER_FIELD, CHEAT, CHEAT_OK, COLUMNS,  # noqa: E402
                       GAME_MODE, HELP, HELP_CLOSE, LOAD, MAIN_TITLE, MENU_AT, NEW_GAME, PLAYER,
                       SAVE, WALL, at, cell_centre, close_splash, close_warning,
                       enter_edit_mode, make_program_folder, start_level, wait_player_at)
 
 PACK = "Hands"
+# Qt's double-click interval where no XSETTINGS tells another, as in the test's X server.
+DOUBLE_CLICK_INTERVAL = 0.400
+# Double clicks within it that the pop-up must survive, and how many are tried for them.
+DOUBLE_CLICKS = 6
+MOST_DOUBLE_CLICKS = 12
 PISTOL, AMMO, GRENADE, HEALTH = 5, 4, 8, 10
 # Row 1 of the board: a wall at the left edge, the player, the three things to pick up, then
 # burgers for a bullet to blast one after the other, each with its 100 ms pause.
@@ -98,6 +104,8 @@ def start_game(session, glimbo):
     session.start_x()
     session.start_window_manager()
     log = session.log_game_events()
+    # The X server's times of the presses, for the double clicks.
+    session.env["QT_LOGGING_RULES"] += ";qt.qpa.input.events=true"
     session.spawn([os.path.join(folder, "glimbo")], "glimbo", cwd=session.tmp)
     main = close_splash(session)
     expect_caption(session, main, "Glimbo like Game")
@@ -119,15 +127,55 @@ def press_new_game_with_drift(session, main, log):
     session.wait_window_gone(menu, "the pop-up to close on Escape")
 
 
-def double_click_new_game(session, main):
+def double_click_new_game(session, main, log):
     # The second press of a double click closed the pop-up the first one had opened, so a
-    # double click on New Game showed nothing.
-    session.step("double-clicking New Game")
+    # double click on New Game showed nothing; and on a busy machine it still did for a
+    # person's double click, presses held 80-150 ms and 80-150 ms apart. Each double click is
+    # judged by the times the X server gave its two presses, as Qt's log tells them: within
+    # the double-click interval the pop-up stays open, later the second press is one beside
+    # an open menu and closes it.
+    session.step("double-clicking New Game with held presses while every core is busy")
+    hands = random.Random(7)
+    inside = []
+    with BusyCores():
+        for _try in range(MOST_DOUBLE_CLICKS):
+            if len(inside) >= DOUBLE_CLICKS:
+                break
+            hold, gap = hands.uniform(0.08, 0.15), hands.uniform(0.08, 0.15)
+            before = len(log.button_press_times())
+            session.double_press(*at(main, NEW_GAME), hold=hold, gap=gap, pause=0.2)
+            presses = session.wait_for(lambda: log.button_press_times()[before:][:2]
+                                       if len(log.button_press_times()) >= before + 2 else None,
+                                       PATIENCE, "the game to take both presses")
+            apart = presses[1] - presses[0]
+            # The pop-up opens at once; a press that closes it is taken a moment after.
+            time.sleep(0.3)
+            menus = [w for w in session.windows(".*") if (w["x"], w["y"]) == at(main, MENU_AT)]
+            what = "held %d ms and %d ms apart, %d ms from press to press at the X server" % (
+                1000 * hold, 1000 * gap, 1000 * apart)
+            if apart < DOUBLE_CLICK_INTERVAL:
+                if not menus:
+                    raise StepFailed("a double click closed the New Game pop-up: presses %s"
+                                     % what)
+                inside.append(apart)
+            elif menus:
+                raise StepFailed("the pop-up stayed open for a second press outside the "
+                                 "double-click interval: presses %s" % what)
+            if menus:
+                session.key("Escape")
+                session.wait_window_gone(menus[0], "the pop-up to close on Escape")
+    if len(inside) < DOUBLE_CLICKS:
+        raise StepFailed("only %d of %d double clicks came within the double-click interval "
+                         "at the X server: the machine was too busy to judge the pop-up"
+                         % (len(inside), MOST_DOUBLE_CLICKS))
+    print("the pop-up stayed open through %d double clicks, %s ms from press to press"
+          % (len(inside), ", ".join("%d" % (1000 * a) for a in inside)), flush=True)
+    wait_player_at(session, main, 1, "no level started by the double clicks")
+
+    session.step("double-clicking New Game, then pressing beside the pop-up after a moment")
     session.double_press(*at(main, NEW_GAME), hold=0.09, gap=0.08, pause=0.5)
     menu = session.wait_window(".*", "the New Game pop-up open after a double click",
                                at=at(main, MENU_AT))
-    wait_player_at(session, main, 1, "no level started by the double click")
-    session.step("pressing beside the pop-up after a moment, which closes it")
     session.press(*cell_centre(main, 150), hold=0.1)
     session.wait_window_gone(menu, "the pop-up to close on a press beside it")
 
@@ -302,7 +350,7 @@ def expect_no_settings(session):
 def play(session, glimbo):
     main, game_panel, log = start_game(session, glimbo)
     press_new_game_with_drift(session, main, log)
-    double_click_new_game(session, main)
+    double_click_new_game(session, main, log)
     walk_over_weapons(session, main)
     step_during_blasts(session, main)
     hold_mode_buttons(session, main, game_panel)

@@ -4,13 +4,13 @@ first level played with its border picture after the game starts again.
 
 The maker zips the pack folder (list file, level, border picture, and a README that is no part
 of the pack) and the folder is gone from the player's machine, so the level's stored picture
-path names nothing. The test presses Install Game Pack as a person does, switches the
-dialog's file types to "Game Pack Archives" (presses the list open, slides onto the archives and
-lets go there), clicks into the file name, types the path of the zip and presses Return. The
-game tells that the README is left out; the test answers with Return. The list, the level and
-the picture must then be in the program folder, nothing else, and no unpacking folder left
-behind. The game starts again, the level is started from the New Game pop-up, and the border
-shows the picture.
+path names nothing. The test presses Install Game Pack as a person does, types the folder the
+zip was saved in (~/Downloads) and presses Return: the dialog goes into it, its completion list
+closes, and the zip is listed, since the dialog opens on all it installs, archives too. One
+click on the zip and Return install it. The game tells that the README is left out; the test
+answers with Return. The list, the level and the picture must then be in the program folder,
+nothing else, and no unpacking folder left behind. The game starts again, the level is started
+from the New Game pop-up, and the border shows the picture.
 
     pack_archive_e2e.py --glimbo BUILT_EXECUTABLE --artifacts FOLDER_FOR_SCREENSHOTS
 """
@@ -44,19 +44,27 @@ def make_zip(maker, downloads):
     return archive
 
 
-# Where Qt's file dialog has its file name field and its file types, from its bottom edge.
-NAME_FIELD_UP = 54
+# Where Qt's file dialog has its file types, from its bottom edge, and its list's first row, from
+# its top-left corner.
 FILE_TYPES_UP = 24
+FIRST_ROW = (150, 72)
 
 
 def popup_over(session, dialog, point):
-    """The pop-up list that opened over a point of the dialog, or None."""
+    """A pop-up window (a list) that opened over a point of the dialog, or None."""
     for win in session.windows(".*"):
         if (win["id"] != dialog["id"] and win["h"] < 120 and win["w"] < dialog["w"]
                 and win["x"] <= point[0] < win["x"] + win["w"]
                 and win["y"] <= point[1] < win["y"] + win["h"]):
             return win
     return None
+
+
+def shows_a_name(session, dialog, point):
+    """Whether the list's row at the point shows a name: dark text on the light list."""
+    screen = session.screen()
+    return screen.count(point[0] - 20, point[1] - 6, 60, 12,
+                        lambda rgb: max(rgb) < 100, step=1) > 10
 
 
 def program_files(folder):
@@ -69,41 +77,36 @@ def program_files(folder):
 
 
 def play(session, glimbo):
-    session.step("zipping the pack the maker made")
     maker = os.path.join(session.tmp, "maker", PACK)
-    archive = make_zip(maker, os.path.join(session.tmp, "Downloads"))
     folder = make_program_folder(session.tmp, glimbo)
 
     session.step("starting Xvfb and openbox, then the game")
     session.start_x()
     session.start_window_manager()
+    session.step("zipping the pack the maker made into ~/Downloads")
+    make_zip(maker, os.path.join(session.env["HOME"], "Downloads"))
     proc, main = start_game(session, folder)
 
     session.step("holding Install Game Pack down")
     session.press(*at(main, INSTALL), hold=0.18, drift=(2, 2))
     dialog = session.wait_window("^Install Game Pack", "the Install Game Pack dialog")
     session.wait_focus(dialog, "the Install Game Pack dialog")
-    middle = dialog["x"] + dialog["w"] // 2
-    types = (middle, dialog["y"] + dialog["h"] - FILE_TYPES_UP)
-    # A press and a quick release once opened the list and closed it again: Qt's list takes a
-    # release that comes later than a double click's interval after it opened as the choice
-    # of the row under the pointer, and a busy machine had delivered it that late. Held down
-    # until the list is open, then slid onto the row and let go there, the choice is the same
-    # however slow the machine.
-    session.step("pressing the dialog's file types and holding them down")
-    session.hold_down(*types)
-    popup = session.wait_for(lambda: popup_over(session, dialog, types), PATIENCE,
-                             "the list of file types to open")
-    # Two rows: the list files, then the archives.
-    session.step("sliding onto Game Pack Archives, the second of the two, and letting go")
-    session.let_go(popup["x"] + 60, popup["y"] + popup["h"] * 3 // 4)
-    session.wait_for(lambda: popup_over(session, dialog, types) is None, PATIENCE,
-                     "the list of file types to close")
-    session.step("clicking into the file name, typing %s and pressing Return" % archive)
-    session.press(middle, dialog["y"] + dialog["h"] - NAME_FIELD_UP, hold=0.1)
-    session.type_text(archive)
+    # Typed and entered, the folder left the list of its completions open under the name,
+    # over the file types: the first click on a file only closed it, and Return went to it.
+    session.step("typing the folder of the zip, ~/Downloads, and pressing Return")
+    session.type_text("~/Downloads")
     session.key("Return")
-    session.wait_window_gone(dialog, "the dialog to close on Return")
+    types = (dialog["x"] + dialog["w"] // 2, dialog["y"] + dialog["h"] - FILE_TYPES_UP)
+    session.wait_for(lambda: popup_over(session, dialog, types) is None, PATIENCE,
+                     "the completion list to close once the dialog went into the folder")
+    # The dialog opened on the list files alone, and the folder with the zip looked empty.
+    row = at(dialog, FIRST_ROW)
+    session.wait_for(lambda: shows_a_name(session, dialog, row), PATIENCE,
+                     "the zip listed in ~/Downloads with the file types the dialog opens on")
+    session.step("clicking the zip once and pressing Return")
+    session.press(*row, hold=0.1)
+    session.key("Return")
+    session.wait_window_gone(dialog, "the dialog to close on Return with the zip chosen")
 
     session.step("reading that the pack is installed and its README left out, and pressing Return")
     told = session.wait_window("^Install Game Pack", "the message about the README")

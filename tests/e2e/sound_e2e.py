@@ -45,9 +45,10 @@ CLIP_OF = {AMMO: 101, PISTOL: 110, MAGIC: 107, GRENADE: 110, HEALTH: 105, LIFE: 
 BLAST, BULLET_STOP = 103, 108
 
 # Where a key's clip must start, after the game took the key: the game's step, the way to the
-# sound server and its mixing. The very first clip also loads the sound module.
+# sound server and its mixing. The first clip too: the game loads its sound module and opens
+# the device once its window is up, not at the first clip (which made it 95-125 ms late on a
+# fresh system, and 50-70 ms on a busy one).
 ONSET_LIMIT = 0.060
-FIRST_ONSET_LIMIT = 0.300
 PAUSE = 0.100  # how long a hit holds the game still
 HOLD = 0.12    # how long a key is held down
 # How long past its end a clip is given before the next key, for one that started a little late.
@@ -193,6 +194,7 @@ class Played:
         self.shot = None      # when the game took Ctrl
         self.throw = None     # when the game took Shift
         self.looks = []       # the wall watched after the throw: (read from, read until, blast?)
+        self.module = None    # when the game had loaded its sound module
 
 
 # --- what the player does ----------------------------------------------------------------------
@@ -301,7 +303,8 @@ def set_up(session, glimbo, server):
     session.step("starting Xvfb")
     session.start_x()
     session.env = server.client_env(session.env)
-    session.env.update(GameLog.env())
+    # The sound's own log says when the module was loaded.
+    session.env.update(GameLog.env("glimbo.sound.debug=true"))
     return folder
 
 
@@ -345,6 +348,19 @@ def onset_problems(h, recorder, taken, limit, what):
     return delay, []
 
 
+def module_problems(_heard, _recorder, played, report):
+    """The sound module is loaded, and the device opened, before the first pick-up's key."""
+    first_key = played.run_keys[0][0]
+    if played.module is None:
+        return ["the game never said it loaded its sound module (glimbo.sound)"]
+    report.append("sound module loaded %.0f ms before the game took the first pick-up's key"
+                  % (1000 * (first_key - played.module)))
+    if played.module > first_key:
+        return ["the sound module was loaded %.0f ms after the game took the first pick-up's "
+                "key: the first clip waited for it" % (1000 * (played.module - first_key))]
+    return []
+
+
 def walk_problems(heard, recorder, played, report):
     """As many clips as pick-ups, the right ones, whole, each soon after its key."""
     run_keys = played.run_keys
@@ -359,8 +375,7 @@ def walk_problems(heard, recorder, played, report):
     arrived = sorted(recorder.time_of(h.onset) - taken
                      for (taken, _c), h in zip(run_keys[1:], walked[1:]))
     for i, ((taken, _c), h) in enumerate(zip(run_keys, walked)):
-        limit = FIRST_ONSET_LIMIT if i == 0 else ONSET_LIMIT
-        delay, late = onset_problems(h, recorder, taken, limit, "pick-up %d" % (i + 1))
+        delay, late = onset_problems(h, recorder, taken, ONSET_LIMIT, "pick-up %d" % (i + 1))
         delays.append(delay)
         problems += late
         if not h.whole:
@@ -494,6 +509,9 @@ def play(session, glimbo, clip_dir, artifacts, report):
         recorder = pulse.Recorder(server).start()
         log = GameLog(os.path.join(session.tmp, "glimbo.log"))
         play_level(Player(session, log, recorder, clips), folder, server, played)
+        loaded = [t for t, category, message in log.update()
+                  if category == "glimbo.sound" and message.startswith("Sound module loaded")]
+        played.module = loaded[0] if loaded else None
     except StepFailed:
         keep_recording(recorder, artifacts)
         raise
@@ -509,7 +527,8 @@ def play(session, glimbo, clip_dir, artifacts, report):
     session.step("finding the clips in %.1f s of recording" % (len(recorder.samples) / pulse.RATE))
     heard = pulse.find_clips(recorder.samples, clips)
     problems = stream_problems(played, report)
-    for judge in (walk_problems, pair_problems, bullet_problems, grenade_problems):
+    for judge in (module_problems, walk_problems, pair_problems, bullet_problems,
+                  grenade_problems):
         problems += judge(heard, recorder, played, report)
     if problems:
         raise StepFailed("what the recording holds is not what was played:\n  "

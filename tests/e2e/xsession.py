@@ -133,6 +133,22 @@ class Framebuffer:
         return hits
 
 
+class BusyCores:
+    """A busy machine for a while: one loop that never sleeps on each core the test may use,
+    at the game's own priority, ended when the block ends (and with the test, if it is
+    killed)."""
+
+    def __enter__(self):
+        self.loops = [subprocess.Popen(["sh", "-c", "while :; do :; done"],
+                                       stdin=subprocess.DEVNULL, preexec_fn=die_with_parent)
+                      for _core in os.sched_getaffinity(0)]
+        return self
+
+    def __exit__(self, *_exc):
+        for loop in self.loops:
+            end_process(loop)
+
+
 class GameLog:
     """What the game's own log tells of what it did and when, read as it is written.
 
@@ -183,6 +199,17 @@ class GameLog:
     def key_presses(self):
         """The moments the game took a key press from the X server, in order."""
         return self.events("XCB_KEY_PRESS")
+
+    def button_press_times(self):
+        """The X server's own times (in seconds) of the button presses the game took, in order,
+        from Qt's log of its input (qt.qpa.input.events=true among the rules)."""
+        found = []
+        for _t, category, message in self.update():
+            if category == "qt.qpa.input.events" and message.startswith("XI2 mouse press"):
+                match = re.search(r"\btime (\d+)", message)
+                if match:
+                    found.append(int(match.group(1)) / 1000)
+        return found
 
     def wait_taken(self, session, kind, before, what):
         """Waits until the game has taken more than `before` events of the kind; returns the
