@@ -222,6 +222,63 @@ void checkName(Line &line, const std::optional<QString> &name, int level)
 
 } // namespace
 
+namespace {
+
+using Blown = std::bitset<Board::Cells + 1>; // the walls blown away, by cell
+
+// Everywhere the player walks to with those walls gone, picking up the grenades lying there.
+struct Region
+{
+    std::vector<int> cells;
+    std::array<bool, Board::Cells + 1> in{};
+    bool door = false; // next to a door
+    int picked = 0;    // grenades
+    std::vector<int> besideWalls;
+};
+
+Region walkFrom(const LevelTiles &tiles, int start, const Blown &blown)
+{
+    Region r;
+    r.cells.push_back(start);
+    r.in[start] = true;
+    for (size_t i = 0; i < r.cells.size(); ++i) {
+        for (int d = 0; d < 4; ++d) {
+            const int next = Board::neighbour(r.cells[i], d);
+            if (next == Board::OffTheBoard || r.in[next])
+                continue;
+            const TileCode tile = tiles[next - 1];
+            if (tile == TileCode::Wall && !blown[size_t(next)]) {
+                r.besideWalls.push_back(next);
+                continue;
+            }
+            if (tile == TileCode::Door) {
+                r.door = true;
+                continue;
+            }
+            r.picked += tile == TileCode::Grenade;
+            r.in[next] = true;
+            r.cells.push_back(next);
+        }
+    }
+    return r;
+}
+
+// Whether more walls stand between the region and a door than the grenades in hand and all
+// those still lying beyond could open.
+bool hopeless(const LevelTiles &tiles, const Blown &blown, const Region &r, int held)
+{
+    LevelTiles now = tiles;
+    for (size_t c = 1; c <= Board::Cells; ++c) {
+        if (blown[c] || r.in[c])
+            now[c - 1] = TileCode::Empty;
+    }
+    const int beyond = int(std::count(now.begin(), now.end(), TileCode::Grenade));
+    const int needed = fewestWalls(now, r.cells);
+    return needed < 0 || needed > held + beyond;
+}
+
+} // namespace
+
 DoorWay FindDoorWay(const std::array<TileCode, Board::Cells> &tiles, int start)
 {
     DoorWay way;
@@ -231,74 +288,31 @@ DoorWay FindDoorWay(const std::array<TileCode, Board::Cells> &tiles, int start)
     // to (a grenade behind one wall may be what opens the next): every set of walls blown
     // away, fewest first, each wall one next to the cells the player walks to with those
     // gone, while grenades picked up there are left to throw.
-    using Blown = std::bitset<Board::Cells + 1>;
     std::unordered_set<Blown> seen{Blown()};
     std::deque<Blown> queue{Blown()};
     int mostGrenades = 0;
-    while (!queue.empty()) {
-        if (seen.size() > MostWallSets) {
-            way.kind = DoorWay::Undecided;
-            way.walls = fewestWalls(tiles, {start});
-            way.grenades = mostGrenades;
-            return way;
-        }
+    while (!queue.empty() && seen.size() <= MostWallSets) {
         const Blown blown = queue.front();
         queue.pop_front();
-        // Everywhere the player walks to, picking up the grenades lying there.
-        std::vector<int> region{start};
-        std::array<bool, Board::Cells + 1> in{};
-        in[start] = true;
-        bool door = false;
-        int picked = 0;
-        std::vector<int> besideWalls;
-        for (size_t i = 0; i < region.size(); ++i) {
-            for (int d = 0; d < 4; ++d) {
-                const int next = Board::neighbour(region[i], d);
-                if (next == Board::OffTheBoard || in[next])
-                    continue;
-                const TileCode tile = tiles[next - 1];
-                if (tile == TileCode::Wall && !blown[size_t(next)]) {
-                    besideWalls.push_back(next);
-                    continue;
-                }
-                if (tile == TileCode::Door) {
-                    door = true;
-                    continue;
-                }
-                picked += tile == TileCode::Grenade;
-                in[next] = true;
-                region.push_back(next);
-            }
-        }
-        mostGrenades = std::max(mostGrenades, picked);
+        const Region r = walkFrom(tiles, start, blown);
+        mostGrenades = std::max(mostGrenades, r.picked);
         const int walls = int(blown.count());
-        if (door) {
+        if (r.door) {
             way.kind = walls == 0 ? DoorWay::OnFoot : DoorWay::ThroughWalls;
             way.walls = walls;
-            way.grenades = picked;
+            way.grenades = r.picked;
             return way;
         }
-        if (picked - walls < 1)
+        if (r.picked - walls < 1 || hopeless(tiles, blown, r, r.picked - walls))
             continue;
-        // Hopeless where more walls stand between these cells and a door than the grenades in
-        // hand and all those still lying beyond them could open.
-        LevelTiles now = tiles;
-        for (size_t c = 1; c <= Board::Cells; ++c) {
-            if (blown[c] || in[c])
-                now[c - 1] = TileCode::Empty;
-        }
-        const int beyond = int(std::count(now.begin(), now.end(), TileCode::Grenade));
-        const int needed = fewestWalls(now, region);
-        if (needed < 0 || needed > picked - walls + beyond)
-            continue;
-        for (const int wall : besideWalls) {
+        for (const int wall : r.besideWalls) {
             Blown more = blown;
             more.set(size_t(wall));
             if (seen.insert(more).second)
                 queue.push_back(more);
         }
     }
-    way.kind = DoorWay::WalledIn;
+    way.kind = queue.empty() ? DoorWay::WalledIn : DoorWay::Undecided;
     way.walls = fewestWalls(tiles, {start});
     way.grenades = mostGrenades;
     return way;

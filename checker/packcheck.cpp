@@ -196,36 +196,86 @@ Report CheckPack(const QString &listPath, std::optional<qint64> solve,
     return report;
 }
 
-int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+namespace {
+
+// The program's command line: the options it takes, and what they say.
+struct CommandLine
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Checks the game packs and level files of Glimbo like Game before they are shared:\n"
-        "whether each level loads, has one player and a door the player can reach, and\n"
-        "finds its border picture; with --solve, whether it can be won and how. One line\n"
-        "per level; exit status 0 when nothing failed, 1 when something did, 2 for wrong\n"
-        "use."));
-    parser.addPositionalArgument(QStringLiteral("files"),
-                                 QStringLiteral("A pack's list file (.pak), with its levels "
-                                                "beside it or in the folder named after it, "
-                                                "a pack archive (.zip, .tar, .tar.gz, .tgz, "
-                                                ".tar.xz, .txz, .tar.bz2, .tbz2), or a level "
-                                                "file (.lev)."),
-                                 QStringLiteral("FILE..."));
-    const QCommandLineOption solveOption(
-        QStringLiteral("solve"),
-        QStringLiteral("Play each level by the game's rules to prove it can be won, and show "
-                       "the shortest way."));
-    const QCommandLineOption limitOption(
-        QStringLiteral("limit"),
-        QStringLiteral("With --solve: the most positions the search keeps for a level before "
-                       "it gives up (default %1).")
-            .arg(DefaultStateLimit),
-        QStringLiteral("STATES"));
-    parser.addOption(solveOption);
-    parser.addOption(limitOption);
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    QCommandLineOption solve{QStringLiteral("solve"),
+                             QStringLiteral("Play each level by the game's rules to prove it can "
+                                            "be won, and show the shortest way.")};
+    QCommandLineOption limit{QStringLiteral("limit"),
+                             QStringLiteral("With --solve: the most positions the search keeps "
+                                            "for a level before it gives up (default %1).")
+                                 .arg(DefaultStateLimit),
+                             QStringLiteral("STATES")};
+    QCommandLineOption help;
+    QCommandLineOption version;
+
+    CommandLine() : help(parser.addHelpOption()), version(parser.addVersionOption())
+    {
+        parser.setApplicationDescription(QStringLiteral(
+            "Checks the game packs and level files of Glimbo like Game before they are shared:\n"
+            "whether each level loads, has one player and a door the player can reach, and\n"
+            "finds its border picture; with --solve, whether it can be won and how. One line\n"
+            "per level; exit status 0 when nothing failed, 1 when something did, 2 for wrong\n"
+            "use."));
+        parser.addPositionalArgument(QStringLiteral("files"),
+                                     QStringLiteral("A pack's list file (.pak), with its levels "
+                                                    "beside it or in the folder named after it, "
+                                                    "a pack archive (.zip, .tar, .tar.gz, .tgz, "
+                                                    ".tar.xz, .txz, .tar.bz2, .tbz2), or a level "
+                                                    "file (.lev)."),
+                                     QStringLiteral("FILE..."));
+        parser.addOption(solve);
+        parser.addOption(limit);
+    }
+
+    // The states --solve may keep, none without it; a complaint where the options are wrong.
+    std::optional<qint64> states(QString &problem) const
+    {
+        std::optional<qint64> states;
+        if (parser.isSet(solve))
+            states = DefaultStateLimit;
+        if (!parser.isSet(limit))
+            return states;
+        if (!states) {
+            problem = QStringLiteral("--limit goes with --solve");
+            return std::nullopt;
+        }
+        bool number = false;
+        states = parser.value(limit).toLongLong(&number);
+        // No more than this machine's memory holds: past it the search would give up anyway.
+        if (!number || *states < 1 || *states > MostStateLimit())
+            problem = QStringLiteral("--limit takes a number of states from 1 to %1, as many as "
+                                     "the memory of this machine holds")
+                          .arg(MostStateLimit());
+        return states;
+    }
+};
+
+// Why the files can't be checked, "" when they can.
+QString wrongFiles(const QStringList &files)
+{
+    if (files.isEmpty())
+        return QStringLiteral("name a pack's list file (.pak) or a level file (.lev)");
+    for (const QString &file : files) {
+        if (!file.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive)
+            && !file.endsWith(QStringLiteral(".lev"), Qt::CaseInsensitive)
+            && !IsPackArchive(file))
+            return QStringLiteral("%1 is neither a pack's list file (.pak), a pack archive nor "
+                                  "a level file (.lev)")
+                .arg(file);
+    }
+    return {};
+}
+
+} // namespace
+
+int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    CommandLine line;
     const QString me = QStringLiteral("glimbo-check");
     auto usage = [&](const QString &problem) {
         err << me << ": " << problem << "\n"
@@ -233,44 +283,26 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         err.flush();
         return 2;
     };
-    if (!parser.parse(arguments))
-        return usage(parser.errorText());
+    if (!line.parser.parse(arguments))
+        return usage(line.parser.errorText());
     // --help-all would add Qt's own options, of which the checker takes none.
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        out << parser.helpText();
+    if (line.parser.isSet(line.help) || line.parser.isSet(QStringLiteral("help-all"))) {
+        out << line.parser.helpText();
         out.flush();
         return 0;
     }
-    if (parser.isSet(version)) {
+    if (line.parser.isSet(line.version)) {
         out << me << " " << QCoreApplication::applicationVersion() << "\n";
         out.flush();
         return 0;
     }
-    std::optional<qint64> solve;
-    if (parser.isSet(solveOption))
-        solve = DefaultStateLimit;
-    if (parser.isSet(limitOption)) {
-        if (!solve)
-            return usage(QStringLiteral("--limit goes with --solve"));
-        bool number = false;
-        solve = parser.value(limitOption).toLongLong(&number);
-        // No more than this machine's memory holds: past it the search would give up anyway.
-        if (!number || *solve < 1 || *solve > MostStateLimit())
-            return usage(QStringLiteral("--limit takes a number of states from 1 to %1, as "
-                                        "many as the memory of this machine holds")
-                             .arg(MostStateLimit()));
-    }
-    const QStringList files = parser.positionalArguments();
-    if (files.isEmpty())
-        return usage(QStringLiteral("name a pack's list file (.pak) or a level file (.lev)"));
-    for (const QString &file : files) {
-        if (!file.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive)
-            && !file.endsWith(QStringLiteral(".lev"), Qt::CaseInsensitive)
-            && !IsPackArchive(file))
-            return usage(QStringLiteral("%1 is neither a pack's list file (.pak), a pack "
-                                        "archive nor a level file (.lev)")
-                             .arg(file));
-    }
+    QString problem;
+    const std::optional<qint64> solve = line.states(problem);
+    const QStringList files = line.parser.positionalArguments();
+    if (problem.isEmpty())
+        problem = wrongFiles(files);
+    if (!problem.isEmpty())
+        return usage(problem);
 
     Verdict worst = Verdict::Ok;
     for (const QString &file : files) {
@@ -278,8 +310,8 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
             : file.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive)
             ? CheckPack(file, solve)
             : CheckLevel(file, file, std::nullopt, 0, solve);
-        for (const QString &line : report.lines)
-            out << line << "\n";
+        for (const QString &text : report.lines)
+            out << text << "\n";
         worst = std::max(worst, report.verdict);
     }
     out.flush();

@@ -268,6 +268,64 @@ bool PackInstaller::installPack(const QString &listFile, const QString &destinat
     return installPack(listFile, stage, QString(), false);
 }
 
+namespace {
+
+// Why no pack folder can be put together for the pack, "" when one is begun.
+QString startPack(StagedInstall &stage, const QString &packName, const QString &packFolder)
+{
+    QString error;
+    const QFileInfo existing(packFolder);
+    if (!stage.valid())
+        return stage.errorString();
+    if ((existing.exists() || existing.isSymLink()) && !existing.isDir())
+        return QStringLiteral("a file of that name is in the way");
+    if (!stage.startPack(packName, error))
+        qCWarning(lcInstall).noquote() << error;
+    return error;
+}
+
+// The levels, and the pictures beside them, that travel with the list: a level finds its
+// border picture in its own folder when the path it stores names nothing on this machine.
+// Name filters match whatever the case of the ending.
+QStringList packFiles(const QFileInfo &list, const QString &packName)
+{
+    QStringList files;
+    for (const QStringList &patterns : {QStringList{QStringLiteral("*.lev")}, PictureFiles})
+        for (const QFileInfo &f : list.dir().entryInfoList(patterns, QDir::Files, QDir::Name))
+            files << f.filePath();
+    // The list file alone is installed all the same: its pack is listed, and finished at its
+    // first level.
+    if (!std::any_of(files.cbegin(), files.cend(), [](const QString &f) {
+            return f.endsWith(QLatin1String(".lev"), Qt::CaseInsensitive);
+        }))
+        qCWarning(lcInstall).noquote()
+            << QStringLiteral("The game pack \"%1\" brings no level: %2 holds no .lev file")
+                   .arg(packName, QDir::toNativeSeparators(list.absolutePath()));
+    return files;
+}
+
+// The one message that ends an install that put every file in place.
+QString installedText(const QString &packName, const QString &destination, const QString &listName,
+                      const QStringList &kept, const QString &note)
+{
+    QString text = QStringLiteral("The game pack \"%1\" is installed in %2.")
+                       .arg(packName, QDir::toNativeSeparators(destination));
+    const QString installedList = destination + QLatin1Char('/') + listName;
+    if (const QString levels = levelsLine(installedList); !levels.isEmpty())
+        text += QLatin1Char('\n') + levels;
+    const QString packFolder = destination + QLatin1Char('/') + packName;
+    if (const QString missing = missingLine(installedList, packFolder); !missing.isEmpty())
+        text += QLatin1Char('\n') + missing;
+    if (!kept.isEmpty())
+        text += QStringLiteral("\nKept as they were, as you chose: %1.")
+                    .arg(kept.join(QStringLiteral(", ")));
+    if (!note.isEmpty())
+        text += QLatin1Char('\n') + note;
+    return text + QStringLiteral("\nThe New Game menu lists it from the next start of the game.");
+}
+
+} // namespace
+
 bool PackInstaller::installPack(const QString &listFile, StagedInstall &stage,
                                 const QString &note, bool unpacked)
 {
@@ -284,36 +342,12 @@ bool PackInstaller::installPack(const QString &listFile, StagedInstall &stage,
     Copy copy(m_prompter, stage);
     copy.move = unpacked;
     // Nothing is staged, and nothing put in place, for a pack whose folder can't be there.
-    QString error;
-    const QFileInfo existing(packFolder);
-    if (!stage.valid())
-        error = stage.errorString();
-    else if ((existing.exists() || existing.isSymLink()) && !existing.isDir())
-        error = QStringLiteral("a file of that name is in the way");
-    else if (!stage.startPack(pack.name, error))
-        qCWarning(lcInstall).noquote() << error;
-    if (!error.isEmpty()) {
+    if (const QString error = startPack(stage, pack.name, packFolder); !error.isEmpty()) {
         copy.fail(QStringLiteral("Cannot create the folder %1: %2.")
                       .arg(QDir::toNativeSeparators(packFolder), error));
         return false;
     }
-
-    // The pictures beside the levels go with them: a level finds its border picture in its own
-    // folder when the path it stores names nothing on this machine. Name filters match
-    // whatever the case of the ending.
-    QStringList files;
-    for (const QStringList &patterns : {QStringList{QStringLiteral("*.lev")}, PictureFiles})
-        for (const QFileInfo &f : chosen.dir().entryInfoList(patterns, QDir::Files, QDir::Name))
-            files << f.filePath();
-    // The list file alone is installed all the same: its pack is listed, and finished at its
-    // first level.
-    if (!std::any_of(files.cbegin(), files.cend(), [](const QString &f) {
-            return f.endsWith(QLatin1String(".lev"), Qt::CaseInsensitive);
-        }))
-        qCWarning(lcInstall).noquote()
-            << QStringLiteral("The game pack \"%1\" brings no level: %2 holds no .lev file")
-                   .arg(pack.name, QDir::toNativeSeparators(chosen.absolutePath()));
-    for (const QString &file : files) {
+    for (const QString &file : packFiles(chosen, pack.name)) {
         const QString name = QFileInfo(file).fileName();
         copy.file(file, packFolder + QLatin1Char('/') + name,
                   stage.packFolder() + QLatin1Char('/') + name);
@@ -330,7 +364,7 @@ bool PackInstaller::installPack(const QString &listFile, StagedInstall &stage,
         return false;
     // What could be staged goes in place even where a copy failed, as a desktop copy leaves
     // the files it managed.
-    if (!stage.commit(error)) {
+    if (QString error; !stage.commit(error)) {
         copy.fail(QStringLiteral("Cannot put the game pack \"%1\" in place in %2:\n%3")
                       .arg(pack.name, QDir::toNativeSeparators(destination), error));
         return false;
@@ -338,22 +372,8 @@ bool PackInstaller::installPack(const QString &listFile, StagedInstall &stage,
     stage.remove();
     if (copy.failed > 0)
         return false;
-
-    QString text = QStringLiteral("The game pack \"%1\" is installed in %2.")
-                       .arg(pack.name, QDir::toNativeSeparators(destination));
-    const QString installedList = destination + QLatin1Char('/') + listName;
-    const QString levels = levelsLine(installedList);
-    if (!levels.isEmpty())
-        text += QLatin1Char('\n') + levels;
-    if (const QString missing = missingLine(installedList, packFolder); !missing.isEmpty())
-        text += QLatin1Char('\n') + missing;
-    if (!copy.kept.isEmpty())
-        text += QStringLiteral("\nKept as they were, as you chose: %1.")
-                    .arg(copy.kept.join(QStringLiteral(", ")));
-    if (!note.isEmpty())
-        text += QLatin1Char('\n') + note;
-    text += QStringLiteral("\nThe New Game menu lists it from the next start of the game.");
-    m_prompter.message(InstallTitle(), text);
+    m_prompter.message(InstallTitle(),
+                       installedText(pack.name, destination, listName, copy.kept, note));
     return true;
 }
 

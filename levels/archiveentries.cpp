@@ -1,0 +1,87 @@
+// The rules an entry of a pack archive is held to by its name: what makes a name, and names
+// that would stand for one file on a file system that ignores case.
+#include "archiveentries.h"
+
+#include "archivenames.h"
+#include "packarchive.h"
+
+namespace glimbo::archive {
+
+namespace {
+
+// The longest name of one file or folder most file systems take, in bytes.
+constexpr int LongestNamePart = 255;
+
+} // namespace
+
+QString EntryText(const QString &name) { return QStringLiteral("the entry ") + ShownName(name); }
+QString EntryText(const QByteArray &raw) { return QStringLiteral("the entry ") + ShownRawName(raw); }
+
+QString CheckEntryName(const QString &name, QStringList &parts)
+{
+    // The limits first, so that what follows costs no more than the name is long.
+    if (name.toUtf8().size() > ArchiveLimits::NameBytes)
+        return EntryText(name)
+            + QStringLiteral(" has a path longer than %1 bytes").arg(ArchiveLimits::NameBytes);
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0))
+            return EntryText(name) + QStringLiteral(" has a control character in its name");
+    }
+    if (name.startsWith(QLatin1Char('/')))
+        return EntryText(name) + QStringLiteral(" has an absolute path");
+    for (const QString &part : name.split(QLatin1Char('/'))) {
+        if (part.isEmpty() || part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String(".."))
+            return EntryText(name) + QStringLiteral(" has \"..\" in its path");
+        if (part.toUtf8().size() > LongestNamePart)
+            return EntryText(name)
+                + QStringLiteral(" has a name longer than %1 bytes").arg(LongestNamePart);
+        parts << part;
+    }
+    if (parts.size() > ArchiveLimits::NameParts)
+        return EntryText(name) + QStringLiteral(" has a path of more than %1 parts")
+                                     .arg(ArchiveLimits::NameParts);
+    return {};
+}
+
+QString NameTree::pathOf(int node) const
+{
+    QStringList parts;
+    for (; node >= 0; node = m_nodes[node].parent)
+        parts.prepend(m_nodes[node].part);
+    return parts.join(QLatin1Char('/'));
+}
+
+// On a file system that ignores case, two names that differ only in case are one file, and
+// which of the two it ends up holding is left to chance.
+QString NameTree::claim(const QStringList &parts, bool folder)
+{
+    int parent = -1;
+    for (qsizetype k = 0; k < parts.size(); ++k) {
+        const bool last = k + 1 == parts.size();
+        const bool isFolder = !last || folder;
+        const Key key{parent, parts[k].toCaseFolded()};
+        const auto it = m_index.constFind(key);
+        if (it == m_index.cend()) {
+            m_nodes.append(Node{parent, parts[k], isFolder});
+            parent = int(m_nodes.size() - 1);
+            m_index.insert(key, parent);
+            continue;
+        }
+        const Node &there = m_nodes[*it];
+        const QString path = parts.first(k + 1).join(QLatin1Char('/'));
+        if (there.part != parts[k])
+            return QStringLiteral("the entries %1 and %2 differ only in case")
+                .arg(ShownName(pathOf(*it)), ShownName(path));
+        if (there.folder != isFolder)
+            return ShownName(path) + QStringLiteral(" is both a file and a folder");
+        if (last && !folder)
+            return EntryText(path) + QStringLiteral(" is there twice");
+        parent = *it;
+    }
+    return {};
+}
+
+} // namespace glimbo::archive
