@@ -285,12 +285,12 @@ void BenchHotPaths::bulletTick()
     };
     restoreRow();
     QBENCHMARK {
-        if (game.flights.bulletStep == LastMove)
+        if (game.flights.bulletStep() == LastMove)
             restoreRow();
         game.flights.bulletTick();
     }
     QVERIFY(game.flights.bulletFlying());
-    QCOMPARE(game.board.CellImage(RowStart + game.flights.bulletStep), BulletPic(Dir::Right));
+    QCOMPARE(game.board.CellImage(RowStart + game.flights.bulletStep()), BulletPic(Dir::Right));
     game.game.stopFlights();
 }
 
@@ -300,17 +300,17 @@ void BenchHotPaths::grenadeTick()
     game.board.SetCellImage(1, TileImage::None);
     game.board.SetCellImage(RowStart, game.board.Pic1());
     const auto restoreRow = [&] {
-        game.board.SetCellImage(RowStart + game.flights.grenadeStep, TileImage::None);
+        game.board.SetCellImage(RowStart + game.flights.grenadeStep(), TileImage::None);
         game.flights.ThrowGrenade(RowStart);
     };
     game.flights.ThrowGrenade(RowStart);
     QBENCHMARK {
-        if (game.flights.grenadeStep == LastMove)
+        if (game.flights.grenadeStep() == LastMove)
             restoreRow();
         game.flights.grenadeTick();
     }
     QVERIFY(game.flights.grenadeFlying());
-    QCOMPARE(game.board.CellImage(RowStart + game.flights.grenadeStep), TileImage::Grenade);
+    QCOMPARE(game.board.CellImage(RowStart + game.flights.grenadeStep()), TileImage::Grenade);
     game.game.stopFlights();
 }
 

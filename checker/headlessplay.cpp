@@ -127,7 +127,7 @@ PlayPosition HeadlessPlay::position() const
     p.focus = m_board.focusedCell();
     const bool onPlayer =
         Board::onBoard(p.focus) && MoveDirectionOf(m_board.CellImage(p.focus)) >= 0;
-    p.shotDir = onPlayer ? -1 : m_flights.shotDir;
+    p.shotDir = onPlayer ? -1 : m_flights.shotDir();
     return p;
 }
 
@@ -138,7 +138,7 @@ void HeadlessPlay::setPosition(const PlayPosition &p)
     m_board.SetFacing(MoveDirectionOf(p.pic1));
     m_board.FocusCell(p.focus);
     if (p.shotDir >= 0)
-        m_flights.shotDir = p.shotDir;
+        m_flights.restoreShotDir(p.shotDir);
     if (p.pistol != m_shown.pistol)
         p.pistol ? m_counters.givePistol() : m_counters.takePistol();
     // Only what differs is written: each write of health or lives runs its rule.

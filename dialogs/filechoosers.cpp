@@ -16,48 +16,48 @@ QString filterOf(std::initializer_list<QString> parts)
 
 } // namespace
 
-void FileChoosers::choose(bool save, const QString &initialDir, const QString &filter,
-                          const QString &title, quint32 flags)
+ChosenFile FileChoosers::choose(bool save, const QString &initialDir, const QString &filter,
+                                const QString &title, quint32 flags)
 {
-    chosenFile.clear();
-    chosenDir.clear();
-    FileDialogSettings &s = m_service.settings;
+    FileDialogSettings s;
     s.filter = filter;
-    if (save)
-        s.flags = flags;
+    s.flags = save ? flags : 0;
     s.title = title;
     s.initialDir = initialDir;
-    const FileDialogResult result = save ? m_service.ShowSave(m_owner, true)
-                                         : m_service.ShowOpen(m_owner, true);
+    const FileDialogResult result = save ? m_service.ShowSave(s, m_owner, true)
+                                         : m_service.ShowOpen(s, m_owner, true);
+    ChosenFile chosen;
     if (result.cancelled || result.fileNames.isEmpty())
-        return;
-    chosenDir = result.directory;
+        return chosen;
+    chosen.chosenDir = result.directory;
     // Several files come back with a folder that lacks its separator; the first file is meant.
-    if (!chosenDir.endsWith(QLatin1Char('/')))
-        chosenDir += QLatin1Char('/');
-    chosenFile = result.fileNames.first();
+    if (!chosen.chosenDir.endsWith(QLatin1Char('/')))
+        chosen.chosenDir += QLatin1Char('/');
+    chosen.chosenFile = result.fileNames.first();
+    return chosen;
 }
 
-void FileChoosers::chooseForEditor(bool save, const QString &filter, const QString &title,
-                                   quint32 flags)
+ChosenFile FileChoosers::chooseForEditor(bool save, const QString &filter, const QString &title,
+                                         quint32 flags)
 {
     QString start = m_editorFolder;
     if (start.isEmpty())
         start = (m_makersFolder ? m_makersFolder() : m_programFolder) + QLatin1Char('/');
-    choose(save, start, filter, title, flags);
-    if (!chosenFile.isEmpty())
-        m_editorFolder = chosenDir;
+    const ChosenFile chosen = choose(save, start, filter, title, flags);
+    if (!chosen.none())
+        m_editorFolder = chosen.chosenDir;
+    return chosen;
 }
 
-void FileChoosers::ChooseLevelToOpen()
+ChosenFile FileChoosers::ChooseLevelToOpen()
 {
-    chooseForEditor(false, filterOf({QStringLiteral("Level Files (*.lev)"), QStringLiteral("*.lev")}),
+    return chooseForEditor(false, filterOf({QStringLiteral("Level Files (*.lev)"), QStringLiteral("*.lev")}),
                     QStringLiteral("Open Level"));
 }
 
-void FileChoosers::ChooseBorderPicture()
+ChosenFile FileChoosers::ChooseBorderPicture()
 {
-    chooseForEditor(false,
+    return chooseForEditor(false,
                     // png and jpeg too, which the game shows and the installer copies: a folder
                     // of them looked empty.
                     filterOf({QStringLiteral("Picture Files"),
@@ -66,20 +66,20 @@ void FileChoosers::ChooseBorderPicture()
                     QStringLiteral("Open Border Picture"));
 }
 
-void FileChoosers::ChooseLevelToSave()
+ChosenFile FileChoosers::ChooseLevelToSave()
 {
-    chooseForEditor(true, filterOf({QStringLiteral("Level Files(*.lev)"), QStringLiteral("*.lev")}),
+    return chooseForEditor(true, filterOf({QStringLiteral("Level Files(*.lev)"), QStringLiteral("*.lev")}),
                     QStringLiteral("Save Level"), OFN::HideReadOnly);
 }
 
-void FileChoosers::ChooseGamePack()
+ChosenFile FileChoosers::ChooseGamePack()
 {
     // A pack also comes as one archive, which the installer unpacks. The dialog opens on
     // everything it installs, so that a player given a .zip sees it at once; the list files
     // alone and the archives alone follow.
     const QString archives =
         QStringLiteral("*.zip;*.tar;*.tar.gz;*.tgz;*.tar.xz;*.txz;*.tar.bz2;*.tbz2");
-    choose(false, m_programFolder + QLatin1Char('/'),
+    return choose(false, m_programFolder + QLatin1Char('/'),
            filterOf({QStringLiteral("Game Packs and Archives"), QStringLiteral("*.pak;") + archives,
                      QStringLiteral("Game Pack Files (*.pak)"), QStringLiteral("*.pak"),
                      QStringLiteral("Game Pack Archives"), archives}),

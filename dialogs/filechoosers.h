@@ -10,9 +10,18 @@ namespace glimbo {
 
 class FileDialogService;
 
-// The four ways the game asks for a file. Each empties chosenDir and chosenFile, shows its dialog
-// over the main window and, unless it was cancelled, leaves the folder (ending in "/") and the
-// first chosen name there, so that chosenDir + chosenFile is the file's path.
+// What a chooser hands back: the folder (ending in "/") and the first chosen name, so that
+// chosenDir + chosenFile is the file's path; both empty when the dialog was cancelled.
+struct ChosenFile
+{
+    QString chosenDir;
+    QString chosenFile;
+    bool none() const { return chosenFile.isEmpty(); }
+    QString path() const { return chosenDir + chosenFile; }
+};
+
+// The four ways the game asks for a file: each shows its dialog over the main window and
+// hands back what was chosen.
 class FileChoosers
 {
 public:
@@ -25,21 +34,18 @@ public:
     // maker may write. None: the program folder.
     void setMakersFolder(std::function<QString()> folder) { m_makersFolder = std::move(folder); }
 
-    void ChooseLevelToOpen();
-    void ChooseBorderPicture();
-    void ChooseLevelToSave();
-    void ChooseGamePack();
-
-    QString chosenFile;
-    QString chosenDir;
+    ChosenFile ChooseLevelToOpen();
+    ChosenFile ChooseBorderPicture();
+    ChosenFile ChooseLevelToSave();
+    ChosenFile ChooseGamePack();
 
 private:
     // filter: descriptions and their patterns, each after a NUL (FileDialogSettings::filter).
-    void choose(bool save, const QString &initialDir, const QString &filter, const QString &title,
-                quint32 flags = 0);
+    ChosenFile choose(bool save, const QString &initialDir, const QString &filter,
+                      const QString &title, quint32 flags = 0);
     // The editor's Open, Save and border dialogs: they start where the last of them ended.
-    void chooseForEditor(bool save, const QString &filter, const QString &title,
-                         quint32 flags = 0);
+    ChosenFile chooseForEditor(bool save, const QString &filter, const QString &title,
+                               quint32 flags = 0);
 
     FileDialogService &m_service;
     QString m_programFolder;

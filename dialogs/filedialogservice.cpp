@@ -7,8 +7,8 @@ namespace glimbo {
 FileDialogRequest FileDialogService::request(QObject *owner, bool centreOnOwner) const
 {
     FileDialogRequest r;
-    r.title = settings.title;
-    const QStringList parts = settings.filter.split(QChar(0));
+    r.title = m_settings.title;
+    const QStringList parts = m_settings.filter.split(QChar(0));
     for (qsizetype k = 0; k < parts.size(); k += 2) {
         FileDialogFilter f{parts[k], k + 1 < parts.size()
                                          ? parts[k + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)
@@ -20,30 +20,41 @@ FileDialogRequest FileDialogService::request(QObject *owner, bool centreOnOwner)
             r.otherFilters << f;
         }
     }
-    r.directory = settings.initialDir;
+    r.directory = m_settings.initialDir;
     r.owner = owner;
     r.centreOnOwner = centreOnOwner;
     return r;
 }
 
-FileDialogResult FileDialogService::ShowOpen(QObject *ownerWindow, bool centreOnOwner)
+void FileDialogService::take(const FileDialogSettings &asked, QObject *ownerWindow)
 {
-    settings.savedOwner = ownerWindow;
+    m_settings.filter = asked.filter;
+    m_settings.flags = asked.flags;
+    m_settings.title = asked.title;
+    m_settings.initialDir = asked.initialDir;
+    m_settings.savedOwner = ownerWindow;
+}
+
+FileDialogResult FileDialogService::ShowOpen(const FileDialogSettings &asked, QObject *ownerWindow,
+                                             bool centreOnOwner)
+{
+    take(asked, ownerWindow);
     FileDialogRequest r = request(ownerWindow, centreOnOwner);
-    if (!settings.fileBuffer.isEmpty())
-        r.directory = settings.fileBuffer.left(settings.fileBuffer.lastIndexOf(QLatin1Char('/')) + 1);
+    if (!m_settings.fileBuffer.isEmpty())
+        r.directory = m_settings.fileBuffer.left(m_settings.fileBuffer.lastIndexOf(QLatin1Char('/')) + 1);
     r.multiSelect = OFN::OpenFlags & OFN::AllowMultiSelect;
     r.createPrompt = OFN::OpenFlags & OFN::CreatePrompt;
     return finish(m_backend.run(r), false);
 }
 
-FileDialogResult FileDialogService::ShowSave(QObject *ownerWindow, bool centreOnOwner)
+FileDialogResult FileDialogService::ShowSave(const FileDialogSettings &asked, QObject *ownerWindow,
+                                             bool centreOnOwner)
 {
-    settings.savedOwner = ownerWindow;
-    settings.fileBuffer.clear(); // a save dialog starts where the chooser says
+    take(asked, ownerWindow);
+    m_settings.fileBuffer.clear(); // a save dialog starts where the chooser says
     FileDialogRequest r = request(ownerWindow, centreOnOwner);
     r.save = true;
-    r.overwritePrompt = settings.flags & OFN::OverwritePrompt;
+    r.overwritePrompt = m_settings.flags & OFN::OverwritePrompt;
     return finish(m_backend.run(r), true);
 }
 
@@ -61,7 +72,7 @@ FileDialogResult FileDialogService::finish(const FileDialogAnswer &answer, bool 
         result.directory = dir;
         result.fileNames = {info.fileName()};
         result.fileCount = 1;
-        settings.fileBuffer = dir + info.fileName();
+        m_settings.fileBuffer = dir + info.fileName();
     } else {
         if (answer.paths.size() > MaxSelectedFiles)
             return result;
@@ -70,7 +81,7 @@ FileDialogResult FileDialogService::finish(const FileDialogAnswer &answer, bool 
             result.fileNames << QFileInfo(p).fileName();
         result.fileCount = int(result.fileNames.size());
         // The dialog hands back the folder first; the next one starts there.
-        settings.fileBuffer = result.directory + QLatin1Char('/');
+        m_settings.fileBuffer = result.directory + QLatin1Char('/');
     }
     result.cancelled = false;
     return result;

@@ -86,21 +86,28 @@ public:
     virtual FileDialogAnswer run(const FileDialogRequest &request) = 0;
 };
 
+// The dialogs of the game, with the record they share: a chooser's part of it (filter, flags,
+// title, initial folder) comes with each call, the rest (the last path, the owner) is the
+// service's own and lasts from one dialog to the next.
 class FileDialogService
 {
 public:
     explicit FileDialogService(FileDialogBackend &backend) : m_backend(backend) {}
 
-    FileDialogSettings settings;
-
-    FileDialogResult ShowOpen(QObject *ownerWindow, bool centreOnOwner);
-    FileDialogResult ShowSave(QObject *ownerWindow, bool centreOnOwner);
+    FileDialogResult ShowOpen(const FileDialogSettings &asked, QObject *ownerWindow,
+                              bool centreOnOwner);
+    FileDialogResult ShowSave(const FileDialogSettings &asked, QObject *ownerWindow,
+                              bool centreOnOwner);
+    // The record as the last dialog left it.
+    const FileDialogSettings &settings() const { return m_settings; }
 
 private:
+    void take(const FileDialogSettings &asked, QObject *ownerWindow);
     FileDialogRequest request(QObject *owner, bool centreOnOwner) const;
     FileDialogResult finish(const FileDialogAnswer &answer, bool asOneFile);
 
     FileDialogBackend &m_backend;
+    FileDialogSettings m_settings;
 };
 
 } // namespace glimbo

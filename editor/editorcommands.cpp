@@ -33,11 +33,11 @@ bool EditorCommands::save()
     if (m_board.showsPic1(1))
         m_board.SetCellImage(1, MovePic(Dir::Right));
     const FocusKeeper::Hold hold = m_focus.hold();
-    m_choosers.ChooseLevelToSave();
-    if (m_choosers.chosenFile.isEmpty())
+    const ChosenFile chosen = m_choosers.ChooseLevelToSave();
+    if (chosen.none())
         return false;
     // A name chosen with its ending is not given a second one (hall.lev, not hall.lev.lev).
-    QString path = m_choosers.chosenDir + m_choosers.chosenFile;
+    QString path = chosen.path();
     if (!path.endsWith(QLatin1String(".lev"), Qt::CaseInsensitive))
         path += QLatin1String(".lev");
     QString error;
@@ -55,12 +55,11 @@ bool EditorCommands::save()
 EditorCommands::Opened EditorCommands::load()
 {
     const FocusKeeper::Hold hold = m_focus.hold();
-    m_choosers.ChooseLevelToOpen();
+    const ChosenFile chosen = m_choosers.ChooseLevelToOpen();
     Opened opened;
-    if (!m_choosers.chosenFile.isEmpty()) {
-        opened.fileName = m_choosers.chosenFile;
-        opened.result =
-            m_progression.loadEditorLevel(m_choosers.chosenDir + m_choosers.chosenFile);
+    if (!chosen.none()) {
+        opened.fileName = chosen.chosenFile;
+        opened.result = m_progression.loadEditorLevel(chosen.path());
     }
     return opened;
 }
@@ -68,10 +67,10 @@ EditorCommands::Opened EditorCommands::load()
 void EditorCommands::chooseBorder()
 {
     const FocusKeeper::Hold hold = m_focus.hold();
-    m_choosers.ChooseBorderPicture();
-    if (m_choosers.chosenFile.isEmpty())
+    const ChosenFile chosen = m_choosers.ChooseBorderPicture();
+    if (chosen.none())
         return;
-    const QString path = m_choosers.chosenDir + m_choosers.chosenFile;
+    const QString path = chosen.path();
     QImage picture;
     if (LoadBorderPicture(path, picture))
         m_board.setBorderPicture(picture);

@@ -227,24 +227,24 @@ void PackInstaller::recoverInstalls() const
 void PackInstaller::install()
 {
     const FocusKeeper::Hold hold = m_focus.hold();
-    m_choosers.ChooseGamePack();
-    if (m_choosers.chosenFile.isEmpty())
+    const ChosenFile file = m_choosers.ChooseGamePack();
+    if (file.none())
         return;
     const QString destination = installFolder();
     RecoverInstalls(destination);
-    const QString chosen = m_choosers.chosenDir + m_choosers.chosenFile;
-    if (IsPackArchive(m_choosers.chosenFile)) {
+    const QString chosen = file.path();
+    if (IsPackArchive(file.chosenFile)) {
         installArchive(chosen, destination);
         return;
     }
     // The pack is named after its list file less ".pak"; any other file (a picture, typed or
     // left over from another dialog) names no pack, and nothing of it is installed.
-    if (!m_choosers.chosenFile.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive)) {
+    if (!file.chosenFile.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive)) {
         m_prompter.message(InstallTitle(),
                            QStringLiteral("\"%1\" can't be installed: a game pack is installed "
                                           "from its list file, whose name ends in \".pak\", or "
                                           "from an archive of its folder.")
-                               .arg(m_choosers.chosenFile));
+                               .arg(file.chosenFile));
         return;
     }
     installPack(chosen, destination);

@@ -23,35 +23,35 @@ bool Flights::grenadeFlying() const { return m_timerGrenade.isActive(); }
 int Flights::directionOfCell(int cell) const
 {
     const int d = Board::onBoard(cell) ? MoveDirectionOf(m_board.CellImage(cell)) : -1;
-    return d >= 0 ? d : shotDir;
+    return d >= 0 ? d : m_shotDir;
 }
 
 void Flights::FireBullet(int cell)
 {
-    shotOrigin = cell;
-    shotDir = directionOfCell(cell);
-    bulletStep = 0;
+    m_shotOrigin = cell;
+    m_shotDir = directionOfCell(cell);
+    m_bulletStep = 0;
     m_timerBullet.start();
 }
 
 void Flights::ThrowGrenade(int cell)
 {
-    shotOrigin = cell;
-    shotDir = directionOfCell(cell);
-    grenadeStep = 0;
+    m_shotOrigin = cell;
+    m_shotDir = directionOfCell(cell);
+    m_grenadeStep = 0;
     m_timerGrenade.start();
 }
 
 int Flights::cellAt(int step) const
 {
-    return shotOrigin + step * Board::stepOf(shotDir);
+    return m_shotOrigin + step * Board::stepOf(m_shotDir);
 }
 
 int Flights::nextCellOrEnd(int step) const
 {
     // A later launch can move a flight onto a line where it stands off the board; it ends
     // there as it would at the edge.
-    return Board::neighbour(cellAt(step), shotDir);
+    return Board::neighbour(cellAt(step), m_shotDir);
 }
 
 void Flights::endFlight(QTimer &timer, int step, Clip sound)
@@ -70,43 +70,43 @@ void Flights::endFlight(QTimer &timer, int step, Clip sound)
 
 void Flights::bulletTick()
 {
-    const int next = nextCellOrEnd(bulletStep);
+    const int next = nextCellOrEnd(m_bulletStep);
     if (next == Board::OffTheBoard) {
-        endFlight(m_timerBullet, bulletStep, m_sounds.soundSlots().sndBulletStop);
+        endFlight(m_timerBullet, m_bulletStep, m_sounds.soundSlots().sndBulletStop);
         return;
     }
     if (!BulletHitCell(next)) {
-        endFlight(m_timerBullet, bulletStep, Clip::None);
+        endFlight(m_timerBullet, m_bulletStep, Clip::None);
         return;
     }
     // The hit may have restarted the level or moved the flight; the move follows the
     // variables as they are now.
-    const int current = cellAt(bulletStep);
-    const int target = current + Board::stepOf(shotDir);
+    const int current = cellAt(m_bulletStep);
+    const int target = current + Board::stepOf(m_shotDir);
     if (Board::onBoard(target))
-        m_board.SetCellImage(target, BulletPic(shotDir));
-    if (bulletStep > 0 && Board::onBoard(current))
+        m_board.SetCellImage(target, BulletPic(m_shotDir));
+    if (m_bulletStep > 0 && Board::onBoard(current))
         m_board.SetCellImage(current, TileImage::None);
-    ++bulletStep;
+    ++m_bulletStep;
 }
 
 void Flights::grenadeTick()
 {
-    const int next = nextCellOrEnd(grenadeStep);
+    const int next = nextCellOrEnd(m_grenadeStep);
     if (next == Board::OffTheBoard) {
-        endFlight(m_timerGrenade, grenadeStep, m_sounds.soundSlots().sndBlast);
+        endFlight(m_timerGrenade, m_grenadeStep, m_sounds.soundSlots().sndBlast);
         return;
     }
     if (!GrenadeHitCell(next)) {
-        endFlight(m_timerGrenade, grenadeStep, Clip::None);
+        endFlight(m_timerGrenade, m_grenadeStep, Clip::None);
         return;
     }
-    const int current = cellAt(grenadeStep);
+    const int current = cellAt(m_grenadeStep);
     if (Board::onBoard(next))
         m_board.SetCellImage(next, TileImage::Grenade);
-    if (grenadeStep > 0 && Board::onBoard(current))
+    if (m_grenadeStep > 0 && Board::onBoard(current))
         m_board.SetCellImage(current, TileImage::None);
-    ++grenadeStep;
+    ++m_grenadeStep;
 }
 
 void Flights::hitPause()

@@ -37,10 +37,14 @@ public:
     bool bulletFlying() const;
     bool grenadeFlying() const;
 
-    int shotOrigin = 0;
-    int shotDir = 0;
-    int bulletStep = 0;
-    int grenadeStep = 0;
+    // The latest launch: its cell and direction; and how far each flight has come.
+    int shotOrigin() const { return m_shotOrigin; }
+    int shotDir() const { return m_shotDir; }
+    int bulletStep() const { return m_bulletStep; }
+    int grenadeStep() const { return m_grenadeStep; }
+    // A position put back (a game played by program, a test's board): the direction the next
+    // shot or throw from a cell without a figure keeps. d in 0..3.
+    void restoreShotDir(int d) { m_shotDir = d; }
 
 private:
     int directionOfCell(int cell) const;
@@ -61,6 +65,10 @@ private:
     QTimer &m_timerBullet;
     QTimer &m_timerGrenade;
     std::function<void(int)> m_pause;
+    int m_shotOrigin = 0;
+    int m_shotDir = 0;
+    int m_bulletStep = 0;
+    int m_grenadeStep = 0;
 };
 
 } // namespace glimbo

@@ -402,18 +402,20 @@ void TestDialogs::cancelGivesNothing()
     ScriptedDialogs script;
     FileDialogService service(script);
     script.cancel();
-    const FileDialogResult r = service.ShowOpen(nullptr, true);
+    const FileDialogResult r = service.ShowOpen({}, nullptr, true);
     QVERIFY(r.cancelled);
     QCOMPARE(r.fileCount, 0);
     QVERIFY(r.directory.isEmpty());
     QVERIFY(r.fileNames.isEmpty());
 
+    // A chooser used before hands back nothing of then.
     FileChoosers choosers(service, QStringLiteral("/games/glimbo"));
-    choosers.chosenFile = QStringLiteral("old.lev");
-    choosers.chosenDir = QStringLiteral("/old/");
-    choosers.ChooseLevelToOpen(); // the script has no more answers: cancelled
-    QVERIFY(choosers.chosenFile.isEmpty());
-    QVERIFY(choosers.chosenDir.isEmpty());
+    script.choose({QStringLiteral("/old/old.lev")});
+    QCOMPARE(choosers.ChooseLevelToOpen().path(), QStringLiteral("/old/old.lev"));
+    const ChosenFile none = choosers.ChooseLevelToOpen(); // the script has no more answers
+    QVERIFY(none.none());
+    QVERIFY(none.chosenFile.isEmpty());
+    QVERIFY(none.chosenDir.isEmpty());
 }
 
 void TestDialogs::oneFileGivesAFolderEndingInASeparator()
@@ -422,15 +424,15 @@ void TestDialogs::oneFileGivesAFolderEndingInASeparator()
     FileDialogService service(script);
     FileChoosers choosers(service, QStringLiteral("/games/glimbo"));
     script.choose({QStringLiteral("/home/ann/levels/hall.lev")});
-    const FileDialogResult r = service.ShowOpen(nullptr, true);
+    const FileDialogResult r = service.ShowOpen({}, nullptr, true);
     QVERIFY(!r.cancelled);
     QCOMPARE(r.fileCount, 1);
     QCOMPARE(r.directory, QStringLiteral("/home/ann/levels/"));
     QCOMPARE(r.fileNames, QStringList{"hall.lev"});
 
     script.choose({QStringLiteral("/home/ann/levels/hall.lev")});
-    choosers.ChooseLevelToOpen();
-    QCOMPARE(choosers.chosenDir + choosers.chosenFile, QStringLiteral("/home/ann/levels/hall.lev"));
+    const ChosenFile chosen = choosers.ChooseLevelToOpen();
+    QCOMPARE(chosen.chosenDir + chosen.chosenFile, QStringLiteral("/home/ann/levels/hall.lev"));
 }
 
 void TestDialogs::severalFilesGiveTheBareFolderAndTheChooserTakesTheFirst()
@@ -438,15 +440,15 @@ void TestDialogs::severalFilesGiveTheBareFolderAndTheChooserTakesTheFirst()
     ScriptedDialogs script;
     FileDialogService service(script);
     script.choose({QStringLiteral("/p/b.lev"), QStringLiteral("/p/a.lev")});
-    const FileDialogResult r = service.ShowOpen(nullptr, true);
+    const FileDialogResult r = service.ShowOpen({}, nullptr, true);
     QCOMPARE(r.fileCount, 2);
     QCOMPARE(r.directory, QStringLiteral("/p"));
     QCOMPARE(r.fileNames, (QStringList{"b.lev", "a.lev"}));
 
     FileChoosers choosers(service, QStringLiteral("/games"));
     script.choose({QStringLiteral("/p/b.lev"), QStringLiteral("/p/a.lev")});
-    choosers.ChooseLevelToOpen();
-    QCOMPARE(choosers.chosenDir + choosers.chosenFile, QStringLiteral("/p/b.lev"));
+    const ChosenFile chosen = choosers.ChooseLevelToOpen();
+    QCOMPARE(chosen.chosenDir + chosen.chosenFile, QStringLiteral("/p/b.lev"));
 }
 
 void TestDialogs::tooManyFilesFail()
@@ -461,8 +463,8 @@ void TestDialogs::tooManyFilesFail()
             many << QStringLiteral("/p/%1.lev").arg(i);
         script.choose(many);
         FileChoosers choosers(service, QStringLiteral("/games"));
-        choosers.ChooseLevelToOpen();
-        QCOMPARE(choosers.chosenFile, count <= 200 ? QStringLiteral("0.lev") : QString());
+        QCOMPARE(choosers.ChooseLevelToOpen().chosenFile,
+                 count <= 200 ? QStringLiteral("0.lev") : QString());
     }
 }
 
@@ -502,7 +504,7 @@ void TestDialogs::choosersAskWhatTheyAskFor()
     FileDialogService service(script);
     QWidget owner;
     FileChoosers choosers(service, QStringLiteral("/games/glimbo"), &owner);
-    void (FileChoosers::*choose[])() = {&FileChoosers::ChooseLevelToOpen,
+    ChosenFile (FileChoosers::*choose[])() = {&FileChoosers::ChooseLevelToOpen,
                                         &FileChoosers::ChooseBorderPicture,
                                         &FileChoosers::ChooseLevelToSave,
                                         &FileChoosers::ChooseGamePack};

@@ -129,7 +129,7 @@ void TestFlights::aBlockedFlightLeavesTheFigureAfterARefusedStep()
     QVERIFY(!f.board.showsPic1(1));
     bullet ? f.flights.FireBullet(1) : f.flights.ThrowGrenade(1);
     f.fly(bullet);
-    QTEST(f.flights.shotDir, "dir");
+    QTEST(f.flights.shotDir(), "dir");
     QTEST(f.line(), "after");
     QCOMPARE(f.board.PlayerCell(), 1);
 }

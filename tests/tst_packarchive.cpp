@@ -407,7 +407,6 @@ void TestPackArchive::hostileArchivesAreRefused()
                  .arg(name, refusal));
     QVERIFY(f.prompter.replaceQuestions.isEmpty());
     QCOMPARE(listing(outside), before);
-    QCOMPARE(f.choosers.chosenDir + f.choosers.chosenFile, path);
     QVERIFY(f.focus.running());
 }
 
@@ -478,7 +477,6 @@ void TestPackArchive::archiveInstallsAsItsFolderDoes()
     message.replace(QDir::toNativeSeparators(f.dir.path()),
                     QDir::toNativeSeparators(byFolder.dir.path()));
     QCOMPARE(message, byFolder.prompter.messages.first());
-    QCOMPARE(f.choosers.chosenDir + f.choosers.chosenFile, path);
     QVERIFY(f.focus.running());
 }
 

@@ -304,7 +304,7 @@ void TestPlay::aLostLifeAndDeathAreTold()
         f.moves.keyDown(1, Key::Right);
     } else {
         paint(f.board, 1, "E.E");
-        f.flights.shotDir = Dir::Right;
+        f.flights.restoreShotDir(Dir::Right);
         how == '>' ? f.flights.FireBullet(1) : f.flights.ThrowGrenade(1);
         f.fly(how == '>');
     }
