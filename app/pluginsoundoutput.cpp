@@ -1,6 +1,6 @@
 #include "pluginsoundoutput.h"
 
-#include "soundlog.h"
+#include "gamelog.h"
 #include "soundplugin.h"
 
 #include <QDir>

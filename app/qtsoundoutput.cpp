@@ -1,6 +1,6 @@
 #include "qtsoundoutput.h"
 
-#include "soundlog.h"
+#include "gamelog.h"
 #include "waveclip.h"
 
 #include <QAudioDevice>

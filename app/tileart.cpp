@@ -1,8 +1,13 @@
 #include "tileart.h"
 
+#include "gamelog.h"
+
 #include <QPainter>
+#include <QPen>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+
+#include <algorithm>
 
 namespace glimbo::TileArt {
 
@@ -55,10 +60,22 @@ QPixmap picture(const QString &name, int logicalSize, qreal dpr)
     const int device = qRound(logicalSize * dpr);
     QPixmap pm(device, device);
     pm.fill(Qt::transparent);
+    QPainter p(&pm);
     if (renderer.isValid()) {
-        QPainter p(&pm);
         renderer.render(&p, QRectF(0, 0, device, device));
+    } else {
+        // A picture that does not render still shows that something is there, and which: its
+        // name in a box, where an empty cell would pass for a floor.
+        qCWarning(lcWindows).noquote()
+            << QStringLiteral("The picture %1 can't be drawn: it shows as its name").arg(name);
+        p.setPen(QPen(Qt::magenta, std::max(1, device / 16)));
+        p.drawRect(QRectF(0.5, 0.5, device - 1, device - 1));
+        QFont font = p.font();
+        font.setPixelSize(std::max(6, device / 4));
+        p.setFont(font);
+        p.drawText(QRectF(0, 0, device, device), Qt::AlignCenter | Qt::TextWrapAnywhere, name);
     }
+    p.end();
     pm.setDevicePixelRatio(dpr);
     QPixmapCache::insert(key, pm);
     return pm;

@@ -27,6 +27,11 @@ ChosenFile FileChoosers::choose(bool save, const QString &initialDir, const QStr
     const FileDialogResult result = save ? m_service.ShowSave(s, m_owner, true)
                                          : m_service.ShowOpen(s, m_owner, true);
     ChosenFile chosen;
+    if (result.tooManyFiles && m_tell)
+        m_tell(title, QStringLiteral("More than %1 files were chosen at once: a choice takes at "
+                                     "most %1, and the first of them is the one opened. "
+                                     "Nothing was opened.")
+                          .arg(MaxSelectedFiles));
     if (result.cancelled || result.fileNames.isEmpty())
         return chosen;
     chosen.chosenDir = result.directory;

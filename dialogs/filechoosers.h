@@ -33,6 +33,12 @@ public:
     // Where the editor's dialogs start until one of them has been used: a folder the level
     // maker may write. None: the program folder.
     void setMakersFolder(std::function<QString()> folder) { m_makersFolder = std::move(folder); }
+    // How a chooser tells the player why a choice was not taken (a message box with this
+    // title and text). None: it is only not taken.
+    void setTeller(std::function<void(const QString &title, const QString &text)> tell)
+    {
+        m_tell = std::move(tell);
+    }
 
     ChosenFile ChooseLevelToOpen();
     ChosenFile ChooseBorderPicture();
@@ -51,6 +57,7 @@ private:
     QString m_programFolder;
     QObject *m_owner; // the main window the dialogs are centred over
     std::function<QString()> m_makersFolder;
+    std::function<void(const QString &, const QString &)> m_tell;
     QString m_editorFolder; // the folder of the editor's last chosen file, ending in "/"
 };
 

@@ -74,8 +74,10 @@ FileDialogResult FileDialogService::finish(const FileDialogAnswer &answer, bool 
         result.fileCount = 1;
         m_settings.fileBuffer = dir + info.fileName();
     } else {
-        if (answer.paths.size() > MaxSelectedFiles)
+        if (answer.paths.size() > MaxSelectedFiles) {
+            result.tooManyFiles = true;
             return result;
+        }
         result.directory = QFileInfo(answer.paths.first()).absolutePath();
         for (const QString &p : answer.paths)
             result.fileNames << QFileInfo(p).fileName();

@@ -44,6 +44,8 @@ struct FileDialogResult
     // Ends with "/" when one file was chosen, has no trailing "/" when several were.
     QString directory;
     bool cancelled = true;
+    // Cancelled for it: more than MaxSelectedFiles were chosen.
+    bool tooManyFiles = false;
 };
 
 // A choice of the dialog's file types: the files it lists.

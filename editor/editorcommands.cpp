@@ -1,5 +1,7 @@
 #include "editorcommands.h"
 
+#include "gamelog.h"
+
 #include "board.h"
 #include "filechoosers.h"
 #include "focuskeeper.h"
@@ -15,8 +17,6 @@ namespace glimbo {
 namespace {
 
 // What the editor's commands could not do. Quiet, as the game's other categories are, unless
-// QT_LOGGING_RULES turns it on.
-Q_LOGGING_CATEGORY(lcEditor, "glimbo.editor", QtCriticalMsg)
 
 } // namespace
 
@@ -72,13 +72,17 @@ void EditorCommands::chooseBorder()
         return;
     const QString path = chosen.path();
     QImage picture;
-    if (LoadBorderPicture(path, picture))
+    if (LoadBorderPicture(path, picture)) {
         m_board.setBorderPicture(picture);
-    else
-        qCWarning(lcEditor).noquote()
-            << QStringLiteral("The border picture %1 can't be read: the border stays as it was, "
-                              "the level names the picture all the same")
-                   .arg(QDir::toNativeSeparators(path));
+    } else {
+        // Told where the maker looks, not only in the log: the border did not change.
+        const QString text = QStringLiteral("The border picture %1 can't be read: the border "
+                                            "stays as it was, the level names the picture all "
+                                            "the same.")
+                                 .arg(QDir::toNativeSeparators(path));
+        qCWarning(lcEditor).noquote() << text;
+        m_prompter.message(QStringLiteral("Open Border Picture"), text);
+    }
     m_board.setBorderPath(path);
 }
 

@@ -67,6 +67,10 @@ Game::Game(GameSeams seams, QObject *parent)
       m_editorActions(m_board, m_editor, m_editorCommands, m_random, m_history,
                       *m_seams.prompter)
 {
+    // A choice the dialogs can't take is told, in a box over the window.
+    m_choosers.setTeller([this](const QString &title, const QString &text) {
+        m_seams.prompter->message(title, text);
+    });
     // The editor's dialogs start where a level maker may save.
     m_choosers.setMakersFolder(
         [this] { return WritableGameFolder(m_seams.programFolder, m_seams.playerFolder); });

@@ -1,7 +1,7 @@
 #include "levelboard.h"
 
 #include "board.h"
-#include "levelslog.h"
+#include "gamelog.h"
 
 #include <QDir>
 #include <QFile>

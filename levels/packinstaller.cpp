@@ -4,7 +4,7 @@
 #include "filechoosers.h"
 #include "focuskeeper.h"
 #include "gamefolders.h"
-#include "levelslog.h"
+#include "gamelog.h"
 #include "packarchive.h"
 #include "packnames.h"
 #include "safewrite.h"

@@ -1,6 +1,6 @@
 #include "packmenu.h"
 
-#include "levelslog.h"
+#include "gamelog.h"
 #include "packnames.h"
 
 #include <QBuffer>

@@ -2,7 +2,7 @@
 
 #include "focuskeeper.h"
 #include "levelboard.h"
-#include "levelslog.h"
+#include "gamelog.h"
 #include "packmenu.h"
 #include "playstate.h"
 #include "prompter.h"

@@ -1,6 +1,6 @@
 #include "stagedinstall.h"
 
-#include "levelslog.h"
+#include "gamelog.h"
 #include "packnames.h"
 
 #include <QDir>

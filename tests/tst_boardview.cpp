@@ -79,6 +79,7 @@ class TestBoardView : public QObject
 {
     Q_OBJECT
 private slots:
+    void aPictureThatDoesNotRenderStillShows();
     void aChangeRepaintsTheCellsItChangesOnly_data();
     void aChangeRepaintsTheCellsItChangesOnly();
     void aDragPaintsTheCellWhereTheButtonWentDown();
@@ -330,6 +331,20 @@ void TestBoardView::eachPictureIsDrawnOnceASize()
     QCOMPARE(sharp.devicePixelRatio(), 2.0);
     QCOMPARE(TileArt::pixmap(TileImage::Wall, 2.0).cacheKey(), sharp.cacheKey());
     QVERIFY(small.cacheKey() != wall.cacheKey() && sharp.cacheKey() != wall.cacheKey());
+}
+
+void TestBoardView::aPictureThatDoesNotRenderStillShows()
+{
+    // A picture that can't be drawn (a broken or missing SVG) shows its name in a box, and
+    // says so, rather than an empty cell that passes for floor.
+    QTest::ignoreMessage(QtWarningMsg, "The picture no_such_tile can't be drawn: it shows as its name");
+    const QImage shown = TileArt::picture(QStringLiteral("no_such_tile"), 32, 1.0).toImage();
+    int drawn = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            drawn += qAlpha(shown.pixel(x, y)) > 0;
+    QVERIFY2(drawn > 100, qPrintable(QString::number(drawn)));
+    QVERIFY(qAlpha(shown.pixel(0, 16)) > 0); // the box
 }
 
 QTEST_MAIN(TestBoardView)

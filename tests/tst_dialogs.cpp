@@ -463,8 +463,18 @@ void TestDialogs::tooManyFilesFail()
             many << QStringLiteral("/p/%1.lev").arg(i);
         script.choose(many);
         FileChoosers choosers(service, QStringLiteral("/games"));
+        QStringList told;
+        choosers.setTeller([&told](const QString &title, const QString &text) {
+            told << title + QStringLiteral(": ") + text;
+        });
         QCOMPARE(choosers.ChooseLevelToOpen().chosenFile,
                  count <= 200 ? QStringLiteral("0.lev") : QString());
+        // A choice that failed as a whole says why.
+        QCOMPARE(told, count <= 200 ? QStringList()
+                                    : QStringList{QStringLiteral(
+                                          "Open Level: More than 200 files were chosen at once: a "
+                                          "choice takes at most 200, and the first of them is the "
+                                          "one opened. Nothing was opened.")});
     }
 }
 

@@ -428,8 +428,9 @@ void TestGamePacks::lastLifeRestartsTheRunningLevel()
 }
 
 // Each failure that leaves the player looking at a board that does not do what they expected
-// is logged in its area's category; what goes as it should is not. Nothing is logged unless
-// QT_LOGGING_RULES (here: the filter rules) asks for it.
+// is logged in its area's category; what goes as it should is not. The warnings show as they
+// are, as a desktop program's do, unless QT_LOGGING_RULES (here: the filter rules) turns them
+// off.
 void TestGamePacks::failuresAPlayerCouldWonderAboutAreLogged_data()
 {
     QTest::addColumn<QString>("scenario");
@@ -440,7 +441,11 @@ void TestGamePacks::failuresAPlayerCouldWonderAboutAreLogged_data()
     QTest::newRow("a broken level of a pack") << "broken" << levels
         << R"(^Level 1 of the game pack "Forest" can't be played: The level has no player\. )"
            R"(\(.*/Forest/Level1\.lev\)$)";
-    QTest::newRow("quiet unless asked") << "broken" << QString() << QString();
+    QTest::newRow("shown without any rules") << "broken" << QString()
+        << R"(^Level 1 of the game pack "Forest" can't be played: The level has no player\. )"
+           R"(\(.*/Forest/Level1\.lev\)$)";
+    QTest::newRow("turned off by the rules")
+        << "broken" << QStringLiteral("glimbo.levels.warning=false") << QString();
     QTest::newRow("the end of a pack is no failure") << "won" << levels << QString();
     QTest::newRow("a level the editor loads, cut short") << "editor load" << levels
         << R"(^The level .*/short\.lev can't be played: The file is cut short: it ends before )"
@@ -462,7 +467,7 @@ void TestGamePacks::failuresAPlayerCouldWonderAboutAreLogged_data()
     QTest::newRow("a border picture the editor can't read") << "editor border"
         << QStringLiteral("glimbo.editor.warning=true")
         << R"(^The border picture .*/notapicture\.png can't be read: the border stays as it )"
-           R"(was, the level names the picture all the same$)";
+           R"(was, the level names the picture all the same\.$)";
 }
 
 void TestGamePacks::failuresAPlayerCouldWonderAboutAreLogged()
@@ -531,6 +536,9 @@ void TestGamePacks::failuresAPlayerCouldWonderAboutAreLogged()
              source.write(QStringLiteral("notapicture.png"), "text, not a picture");
              f.dialogs.choose({source.file(QStringLiteral("notapicture.png"))});
              f.commands.chooseBorder();
+             // The maker reads it where they look, as well.
+             QCOMPARE(f.prompter.titles, QStringList{"Open Border Picture"});
+             QVERIFY(f.prompter.messages.first().contains(QStringLiteral("notapicture.png can't be read")));
          }},
     };
     QVERIFY(scenarios.contains(scenario));

@@ -24,7 +24,7 @@ private slots:
     void cleanup();
     void withoutItsModuleTheGameIsSilent_data();
     void withoutItsModuleTheGameIsSilent();
-    void itsWarningsAreQuietUnlessAskedFor();
+    void itsWarningsShowUnlessTurnedOff();
     void withoutAServerNoClipOpensAStream();
     void theModuleIsBesideTheGame();
     void theModuleLoadsOffTheEventThreadWithoutAClip();
@@ -99,11 +99,20 @@ void TestSound::withoutItsModuleTheGameIsSilent()
 }
 
 // A player who asked for no log gets none, not even where the sound fails.
-void TestSound::itsWarningsAreQuietUnlessAskedFor()
+void TestSound::itsWarningsShowUnlessTurnedOff()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("glimbo|sound|clip|Clip")));
+    // As they come, with no rules at all: why the game is silent is there to read.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^The game plays no sound: its sound "
+                                                           "module can't be loaded from "
+                                                           "/nonexistent/glimbo_sound")));
     PluginSoundOutput none(QStringLiteral("/nonexistent"));
     QVERIFY(!none.load());
+    // Turned off, nothing.
+    QLoggingCategory::setFilterRules(QStringLiteral("glimbo.sound.warning=false"));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("glimbo|sound|clip|Clip")));
+    PluginSoundOutput again(QStringLiteral("/nonexistent"));
+    QVERIFY(!again.load());
     QtSoundOutput out;
     out.play(Clip::Ammo, SoundEffects::clipBytes(Clip::Ammo));
     out.play(Clip::None, QByteArray("not a clip"));
