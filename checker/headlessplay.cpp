@@ -48,11 +48,9 @@ const char *ActionName(Action a)
 // The wiring is the game's own; only the hooks that would load a level note what happened.
 HeadlessPlay::HeadlessPlay(bool keepPlayingDead)
     : m_keepPlayingDead(keepPlayingDead),
-      m_counters([this] { m_lastLife = true; }),
-      m_state(m_board, m_counters),
-      m_sounds(m_silence),
-      m_flights(m_board, m_counters, m_sounds, m_timerBullet, m_timerGrenade, [](int) {}),
-      m_moves(m_board, m_counters, m_state, m_sounds, m_flights, [this] { m_door = true; }),
+      m_rules(PlayHooks{[this] { m_lastLife = true; }, [this] { m_door = true; }, {}, nullptr}),
+      m_board(m_rules.board()), m_counters(m_rules.counters()), m_state(m_rules.state()),
+      m_sounds(m_rules.sounds()), m_flights(m_rules.flights()), m_moves(m_rules.moves()),
       m_level(m_board)
 {
     // Without an event dispatcher a timer never starts, and no bullet or grenade would fly.
@@ -110,8 +108,8 @@ HeadlessPlay::Result HeadlessPlay::act(Action a)
 {
     m_door = m_lastLife = false;
     m_moves.keyDown(m_board.focusedCell(), keyOf(a));
-    flyToTheEnd(m_timerBullet, &Flights::bulletTick);
-    flyToTheEnd(m_timerGrenade, &Flights::grenadeTick);
+    flyToTheEnd(m_rules.timerBullet(), &Flights::bulletTick);
+    flyToTheEnd(m_rules.timerGrenade(), &Flights::grenadeTick);
     // A player waits longer than the focus timer's 100 ms between two keys.
     m_moves.focusTick();
     if (m_door)

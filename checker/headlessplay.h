@@ -1,14 +1,8 @@
 #pragma once
 
 #include "board.h"
-#include "flights.h"
 #include "levelboard.h"
-#include "playermoves.h"
-#include "playstate.h"
-#include "soundeffects.h"
-#include "statuscounters.h"
-
-#include <QTimer>
+#include "playrules.h"
 
 #include <array>
 #include <cstring>
@@ -87,18 +81,12 @@ public:
     // Puts the game back to a position: after it, act() plays on from there.
     void setPosition(const PlayPosition &p);
 
-    const Board &board() const { return m_board; }
-    const StatusCounters &counters() const { return m_counters; }
+    const Board &board() const { return m_rules.board(); }
+    const StatusCounters &counters() const { return m_rules.counters(); }
 
 private:
     // A flight runs one tick per call; none ever needs more than a board's length of them.
     void flyToTheEnd(QTimer &timer, void (Flights::*tick)());
-
-    class Silence : public SoundOutput
-    {
-    public:
-        void play(Clip, const QByteArray &) override {}
-    };
 
     // The position as the board and the counters last told it through their signals: reading
     // and putting back a position then touches only what changed.
@@ -106,15 +94,14 @@ private:
     bool m_keepPlayingDead;
     bool m_door = false;
     bool m_lastLife = false;
-    Silence m_silence;
-    QTimer m_timerBullet;
-    QTimer m_timerGrenade;
-    Board m_board;
-    StatusCounters m_counters;
-    PlayState m_state;
-    SoundEffects m_sounds;
-    Flights m_flights;
-    PlayerMoves m_moves;
+    // The game's own rules, assembled as the game assembles them, with silence and no pause.
+    PlayRules m_rules;
+    Board &m_board;
+    StatusCounters &m_counters;
+    PlayState &m_state;
+    SoundEffects &m_sounds;
+    Flights &m_flights;
+    PlayerMoves &m_moves;
     LevelBoard m_level;
 };
 

@@ -9,20 +9,10 @@ namespace glimbo {
 
 namespace {
 
-class Silence : public SoundOutput
-{
-public:
-    void play(Clip, const QByteArray &) override {}
-};
-
-GameSeams completed(GameSeams seams, std::unique_ptr<SoundOutput> &silence)
+GameSeams completed(GameSeams seams)
 {
     if (!seams.prompter || !seams.fileDialogs)
         qFatal("a game needs a prompter and file dialogs");
-    if (!seams.sound) {
-        silence = std::make_unique<Silence>();
-        seams.sound = silence.get();
-    }
     if (!seams.pause)
         seams.pause = [](int ms) { QThread::msleep(ms); };
     if (seams.beforePause)
@@ -36,19 +26,14 @@ GameSeams completed(GameSeams seams, std::unique_ptr<SoundOutput> &silence)
 } // namespace
 
 // Every hook between the parts is connected here, where the part that calls "up" is built:
-// the lives rule restarts the running level, a life lost goes on the status line, a door goes on
-// to the next level, the end of a pack shows "You won!!!", a blast pauses the game while it is
-// on show.
+// the lives rule restarts the running level, a door goes on to the next level, the end of a
+// pack shows "You won!!!", a blast pauses the game while it is on show. The rules of play are
+// wired among themselves by PlayRules, as glimbo-check plays them.
 Game::Game(GameSeams seams, QObject *parent)
-    : QObject(parent), m_seams(completed(std::move(seams), m_silence)),
-      m_counters([this] { m_progression.livesGone(); },
-                 [this] { m_state.setStatus(QStringLiteral("You lost a life")); }),
-      m_state(m_board, m_counters),
+    : QObject(parent), m_seams(completed(std::move(seams))),
+      m_rules(PlayHooks{[this] { m_progression.livesGone(); }, [this] { m_progression.NextLevel(); },
+                        m_seams.pause, m_seams.sound}),
       m_focus(Timer1, [this] { m_moves.focusTick(); }),
-      m_sounds(*m_seams.sound),
-      m_flights(m_board, m_counters, m_sounds, TimerBullet, TimerGrenade, m_seams.pause),
-      m_moves(m_board, m_counters, m_state, m_sounds, m_flights,
-              [this] { m_progression.NextLevel(); }),
       m_level(m_board),
       m_packs(m_seams.programFolder, m_seams.playerFolder),
       m_progression(m_state, m_level, m_packs, m_focus, *m_seams.prompter,
@@ -75,8 +60,8 @@ Game::Game(GameSeams seams, QObject *parent)
     m_choosers.setMakersFolder(
         [this] { return WritableGameFolder(m_seams.programFolder, m_seams.playerFolder); });
     Timer1.setInterval(FocusTickMs);
-    TimerBullet.setInterval(FlightTickMs);
-    TimerGrenade.setInterval(FlightTickMs);
+    m_rules.timerBullet().setInterval(FlightTickMs);
+    m_rules.timerGrenade().setInterval(FlightTickMs);
     // A shot still in flight would go on over the level Undo or Redo puts back.
     connect(&m_history, &LevelHistory::aboutToRestore, this, &Game::stopFlights);
     // What the solver finds of a level just saved goes on the message strip, unless the maker
@@ -117,8 +102,8 @@ void Game::messageGone()
 
 void Game::stopFlights()
 {
-    TimerBullet.stop();
-    TimerGrenade.stop();
+    m_rules.timerBullet().stop();
+    m_rules.timerGrenade().stop();
 }
 
 void Game::loadStep()

@@ -13,6 +13,7 @@
 #include "packinstaller.h"
 #include "packmenu.h"
 #include "playermoves.h"
+#include "playrules.h"
 #include "playstate.h"
 #include "progression.h"
 #include "randomobjects.h"
@@ -88,8 +89,8 @@ public:
     // The timers, to look at. They are started and stopped by the rules that own them: Timer1
     // by the focus keeper (focus()), the other two by the flights.
     const QTimer &timer1() const { return Timer1; }
-    const QTimer &timerBullet() const { return TimerBullet; }
-    const QTimer &timerGrenade() const { return TimerGrenade; }
+    const QTimer &timerBullet() const { return m_rules.timerBullet(); }
+    const QTimer &timerGrenade() const { return m_rules.timerGrenade(); }
 
     Board &board() { return m_board; }
     StatusCounters &counters() { return m_counters; }
@@ -114,22 +115,20 @@ public:
     const QString &playerFolder() const { return m_seams.playerFolder; }
 
 private:
-    std::unique_ptr<SoundOutput> m_silence; // the sound output when the seams give none
     GameSeams m_seams;
 
-    // Built before the parts that answer them, and so gone after them.
-    QTimer Timer1;       // keeps the keyboard focus on the player's cell (FocusKeeper)
-    QTimer TimerBullet;  // moves a bullet
-    QTimer TimerGrenade; // moves a grenade
+    // Built before the parts that answer it, and so gone after them.
+    QTimer Timer1; // keeps the keyboard focus on the player's cell (FocusKeeper)
 
     // In the order they are built: each part is built after what it holds on to.
-    Board m_board;
-    StatusCounters m_counters;
-    PlayState m_state;
+    PlayRules m_rules; // the board and the rules of play, with the flights' two timers
+    Board &m_board = m_rules.board();
+    StatusCounters &m_counters = m_rules.counters();
+    PlayState &m_state = m_rules.state();
+    SoundEffects &m_sounds = m_rules.sounds();
+    Flights &m_flights = m_rules.flights();
+    PlayerMoves &m_moves = m_rules.moves();
     FocusKeeper m_focus;
-    SoundEffects m_sounds;
-    Flights m_flights;
-    PlayerMoves m_moves;
     LevelBoard m_level;
     PackMenu m_packs;
     Progression m_progression;

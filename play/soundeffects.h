@@ -23,6 +23,13 @@ public:
     virtual void play(Clip clip, const QByteArray &waveClip) = 0;
 };
 
+// Where no sound is wanted: a game with no output, a level played by program.
+class SilentOutput : public SoundOutput
+{
+public:
+    void play(Clip, const QByteArray &) override {}
+};
+
 // Which clip each event plays. The load step fills the slots; nothing changes them after.
 struct SoundSlots
 {
