@@ -134,15 +134,8 @@ MainWindow::MainWindow(WindowSeams seams, QWidget *parent)
         m_seams.modals = m_own->modals.get();
     }
 
-    GameSeams game;
-    game.programFolder = m_seams.programFolder;
-    game.playerFolder = m_seams.playerFolder;
-    game.prompter = m_seams.prompter;
-    game.fileDialogs = m_seams.fileDialogs;
-    game.sound = m_seams.sound;
-    game.draws = m_seams.draws;
+    GameSeams game = m_seams;
     game.mainWindow = this;
-    game.pause = m_seams.sleep;
     // Cell changes are painted together later, except right before a pause: the player must
     // see the blast or the remains while the game stands still.
     game.beforePause = [this] { m_ui->boardView->flushPending(); };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "randomobjects.h"
+#include "game.h"
 
 #include <QWidget>
 
@@ -18,20 +18,14 @@ class ModalRunner;
 class Prompter;
 class SoundOutput;
 
-// Whatever reaches outside the game or makes it wait. Left empty, the real thing is used.
-struct WindowSeams
+// What the window takes from outside: the game's seams (the folders, the prompter, the file
+// dialogs, the sound, the pause, the random draws), and the window's own. What the game's
+// seams leave empty the window fills with its Qt parts (left empty, the real thing is used); the hooks that show windows
+// (the message strip, help, cheat) are its own.
+struct WindowSeams : GameSeams
 {
-    QString programFolder; // the shipped pack and the guide; none: found from the executable
-    QString moduleFolder;  // the sound module; none: where the program folder's search put it
-    QString playerFolder;  // the player's own packs; none: the program folder alone
-    Prompter *prompter = nullptr;
-    FileDialogBackend *fileDialogs = nullptr;
-    SoundOutput *sound = nullptr;
+    QString moduleFolder; // the sound module; none: where the program folder's search put it
     ModalRunner *modals = nullptr; // the help, cheat and guide windows
-    // Blocks the event thread while a blast is on show; the board is painted before it. None:
-    // the game's own pause.
-    std::function<void(int ms)> sleep;
-    RandomObjects::DrawSource draws;
 };
 
 // The main window: it lays out the board and the panels and shows one game. Its controls carry

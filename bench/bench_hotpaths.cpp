@@ -142,7 +142,7 @@ void BenchHotPaths::initTestCase()
     WindowSeams seams;
     seams.programFolder = m_dir.path();
     seams.sound = &m_windowSound;
-    seams.sleep = [](int) {};
+    seams.pause = [](int) {};
     m_window = std::make_unique<MainWindow>(seams);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

@@ -55,7 +55,7 @@ struct WindowFixture : ScriptedSeams
     {
         auto seams = scripted<WindowSeams>();
         seams.modals = &modals;
-        seams.sleep = pauseSeam();
+        seams.pause = pauseSeam();
         window = std::make_unique<MainWindow>(seams);
         return *window;
     }
