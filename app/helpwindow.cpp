@@ -1,5 +1,6 @@
 #include "helpwindow.h"
 
+#include "gamerules.h"
 #include "tileart.h"
 #include "windowlook.h"
 
@@ -66,41 +67,45 @@ void addHeadings(QWidget *w)
 }
 
 // A row for each item: its picture, what its counter in the status panel means, and what
-// picking it up does. Ammo and the skull have no counter of their own: a line stands there.
+// picking it up does, in the figures of the rules. Ammo and the skull have no counter of their
+// own: a line stands there.
 void addItemRows(QWidget *w, const QFont &text)
 {
+    using namespace Rules;
     struct Row
     {
         int top;
         int labelTop;
         const char *picture;
-        const char *middle; // nullptr: a line stands in the middle column
-        const char *right;
+        QString middle; // empty: a line stands in the middle column
+        QString right;
     };
-    static const Row rows[] = {
+    const Row rows[] = {
         {480, 480, "health",
-         "means health in percent. max is 100, if it goes below 0 you lose 1 life.",
-         "means you get 10 health points"},
+         QStringLiteral("means health in percent. max is %1, if it goes below 0 you lose 1 life.")
+             .arg(FullHealth),
+         QStringLiteral("means you get %1 health points").arg(HealthPickUp)},
         {1080, 1080, "pistol",
-         "means ammo. If the the checkmark isn't visible, then you must get a pistol first.",
+         QStringLiteral(
+             "means ammo. If the the checkmark isn't visible, then you must get a pistol first."),
          // The pick-up gives the pistol alone: its ammo lies elsewhere.
-         "means you got the pistol"},
-        {1680, 1680, "life", "means lives. If it reaches 0 then you are dead.",
-         "means you get 1life"},
-        {2280, 2400, "grenade", "means how much grenades do you have.",
-         "means you get 1grenade"},
-        {2880, 3000, "magic", "means special power.", "means you get 1 special power"},
-        {3480, 3600, "ammo", nullptr, "means you get 5 ammo"},
-        {4080, 4200, "skull_crossbones", nullptr, "means you lose 30 health points"},
+         QStringLiteral("means you got the pistol")},
+        {1680, 1680, "life", QStringLiteral("means lives. If it reaches 0 then you are dead."),
+         QStringLiteral("means you get %1life").arg(LifePickUp)},
+        {2280, 2400, "grenade", QStringLiteral("means how much grenades do you have."),
+         QStringLiteral("means you get %1grenade").arg(GrenadePickUp)},
+        {2880, 3000, "magic", QStringLiteral("means special power."),
+         QStringLiteral("means you get %1 special power").arg(MagicPickUp)},
+        {3480, 3600, "ammo", {}, QStringLiteral("means you get %1 ammo").arg(AmmoPickUp)},
+        {4080, 4200, "skull_crossbones", {},
+         QStringLiteral("means you lose %1 health points").arg(TrapDamage)},
     };
     for (const Row &r : rows) {
         addPicture(w, QString::fromLatin1(r.picture), r.top);
         const int height = r.labelTop == r.top ? 495 : 375;
-        if (r.middle)
-            addLabel(w, QString::fromLatin1(r.middle), look::rect(720, r.labelTop, 2895, height),
-                     text);
-        addLabel(w, QString::fromLatin1(r.right), look::rect(4080, r.labelTop, 2895, height),
-                 text);
+        if (!r.middle.isEmpty())
+            addLabel(w, r.middle, look::rect(720, r.labelTop, 2895, height), text);
+        addLabel(w, r.right, look::rect(4080, r.labelTop, 2895, height), text);
     }
     addLine(w, 1440, 2760, 3720);
     addLine(w, 1440, 2760, 4320);

@@ -58,7 +58,7 @@ signals:
 
 private:
     std::array<TileImage, Cells + 1> m_cells{}; // index 0 is the template cell, never used
-    TileImage m_pic1 = TileImage::MoveRight;
+    TileImage m_pic1 = MovePic(Rules::StartFacing);
     int m_focused = 0;
     std::function<bool(int)> m_focusHandler;
     QImage m_border;

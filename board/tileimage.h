@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamerules.h"
+
 #include <QObject>
 
 #include <iterator>
@@ -58,11 +60,6 @@ using Tiles::TileImage;
 using Tiles::TileKind;
 
 inline constexpr int TileImageCount = int(TileImage::BulletDown) + 1;
-
-// Direction: 0 left, 1 right, 2 up, 3 down.
-namespace Dir {
-inline constexpr int Left = 0, Right = 1, Up = 2, Down = 3;
-}
 
 // d in 0..3
 constexpr TileImage MovePic(int d) { return TileImage(int(TileImage::MoveLeft) + d); }

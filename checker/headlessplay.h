@@ -22,7 +22,7 @@ const char *ActionName(Action a);
 struct PlayPosition
 {
     std::array<TileImage, Board::Cells> cells{}; // cell n at [n - 1]
-    TileImage pic1 = TileImage::MoveRight;
+    TileImage pic1 = MovePic(Rules::StartFacing);
     int focus = 0;       // the cell the next key goes to
     // The latest shot's direction: a shot or throw from a cell that shows no player image
     // keeps it. -1 where the cell the keys go to shows a player, whose image decides instead.

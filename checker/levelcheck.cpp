@@ -3,6 +3,7 @@
 #include "packcheck.h"
 
 #include "checkline.h"
+#include "gamerules.h"
 #include "levelfile.h"
 #include "packnames.h"
 #include "solver.h"
@@ -157,7 +158,7 @@ void checkDoor(Line &line, const std::array<TileCode, Board::Cells> &tiles, int 
 }
 
 // The board as a level of a pack starts: it was reset just before, so a cell whose line holds
-// no code is empty, but for cell 1, which shows the player.
+// no code is empty, but for the start cell, which shows the player.
 struct StartBoard
 {
     LevelTiles tiles;
@@ -170,8 +171,8 @@ StartBoard startBoard(const LevelRead &read)
     for (int n = 1; n <= Board::Cells; ++n) {
         const TileCode code = read.codes[n - 1];
         board.tiles[n - 1] = code != TileCode::None ? code
-            : n == 1                                ? TileCode::Player
-                                                    : TileCode::Empty;
+            : n == Rules::StartCell ? TileCode::Player
+                                    : TileCode::Empty;
         if (code == TileCode::Player)
             board.start = n; // the last of them gets the keyboard focus, and walks
     }

@@ -2,6 +2,7 @@
 #include "packcheck.h"
 
 #include "checkline.h"
+#include "gamerules.h"
 #include "packarchive.h"
 #include "packnames.h"
 #include "solver.h"
@@ -25,13 +26,15 @@ namespace {
 int lastLevelFile(const QString &folder)
 {
     int last = 0;
-    const QStringList entries =
-        QDir(folder).entryList({QStringLiteral("Level*.lev")}, QDir::AllEntries | QDir::System);
+    using namespace Rules;
+    const QStringList entries = QDir(folder).entryList(
+        {LevelFilePrefix + QLatin1Char('*') + LevelFileEnding}, QDir::AllEntries | QDir::System);
     for (const QString &entry : entries) {
-        const QString digits = entry.mid(5, entry.size() - 9);
+        const QString digits = entry.mid(LevelFilePrefix.size(),
+                                         entry.size() - LevelFilePrefix.size() - LevelFileEnding.size());
         bool number = false;
         const int k = digits.toInt(&number);
-        if (number && k > last && QStringLiteral("Level%1.lev").arg(k) == entry)
+        if (number && k > last && LevelFileName(k) == entry)
             last = k;
     }
     return last;
@@ -76,7 +79,7 @@ void add(Report &report, const QString &line, Verdict v)
 Tally checkLevels(Report &report, LevelNameReader &names, const QString &folder,
                   std::optional<qint64> solve)
 {
-    auto levelPath = [&folder](int k) { return folder + QStringLiteral("/Level%1.lev").arg(k); };
+    auto levelPath = [&folder](int k) { return folder + QLatin1Char('/') + Rules::LevelFileName(k); };
     const int lastFile = lastLevelFile(folder);
     Tally tally;
     for (int k = 1;; ++k) {
@@ -90,18 +93,16 @@ Tally checkLevels(Report &report, LevelNameReader &names, const QString &folder,
                 ++missing;
             if (missing > 1) {
                 add(report,
-                    QStringLiteral("Level%1.lev to Level%2.lev: FAILED: missing: the list names "
-                                   "%3 more levels, but there are no such files, so the pack "
-                                   "ends before them")
-                        .arg(k)
-                        .arg(k + missing - 1)
+                    QStringLiteral("%1 to %2: FAILED: missing: the list names %3 more levels, "
+                                   "but there are no such files, so the pack ends before them")
+                        .arg(Rules::LevelFileName(k), Rules::LevelFileName(k + missing - 1))
                         .arg(missing),
                     Verdict::Failed);
                 tally.add(Verdict::Failed, missing);
                 break;
             }
         }
-        const QString levelLabel = QStringLiteral("Level%1.lev").arg(k)
+        const QString levelLabel = Rules::LevelFileName(k)
             + (name ? QStringLiteral(" ") + quoted(*name) : QString());
         const Report level = CheckLevel(levelPath(k), levelLabel, name, k, solve);
         report.lines << level.lines;
@@ -184,9 +185,8 @@ Report CheckPack(const QString &listPath, std::optional<qint64> solve,
     if (tally.levels == 0) {
         warnOfThePack();
         add(report,
-            QStringLiteral("%1: FAILED: no levels: the list names none, and there is no "
-                           "Level1.lev")
-                .arg(label),
+            QStringLiteral("%1: FAILED: no levels: the list names none, and there is no %2")
+                .arg(label, Rules::LevelFileName(1)),
             Verdict::Failed);
         return report;
     }
@@ -261,8 +261,8 @@ QString wrongFiles(const QStringList &files)
     if (files.isEmpty())
         return QStringLiteral("name a pack's list file (.pak) or a level file (.lev)");
     for (const QString &file : files) {
-        if (!file.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive)
-            && !file.endsWith(QStringLiteral(".lev"), Qt::CaseInsensitive)
+        if (!file.endsWith(Rules::ListFileEnding, Qt::CaseInsensitive)
+            && !file.endsWith(Rules::LevelFileEnding, Qt::CaseInsensitive)
             && !IsPackArchive(file))
             return QStringLiteral("%1 is neither a pack's list file (.pak), a pack archive nor "
                                   "a level file (.lev)")
@@ -307,7 +307,7 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     Verdict worst = Verdict::Ok;
     for (const QString &file : files) {
         const Report report = IsPackArchive(file) ? CheckPackArchive(file, solve)
-            : file.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive)
+            : file.endsWith(Rules::ListFileEnding, Qt::CaseInsensitive)
             ? CheckPack(file, solve)
             : CheckLevel(file, file, std::nullopt, 0, solve);
         for (const QString &text : report.lines)

@@ -2,6 +2,7 @@
 // own rules (HeadlessPlay), with the positions already seen merged or dropped.
 #include "solversearch.h"
 
+#include "gamerules.h"
 #include "solverbound.h"
 #include "solverstate.h"
 
@@ -77,19 +78,30 @@ private:
         return m_doors.ways(scan.walls, scan.wallCount, scan.trapCells, scan.doors,
                             p.grenades + scan.grenades);
     }
+    // The skulls a health of h gets past, the last of them at the cost of a life: as many as
+    // take the health to 0 or below.
+    static constexpr int skullsFor(int health)
+    {
+        return (health + Rules::TrapDamage - 1) / Rules::TrapDamage;
+    }
     // The most skulls and walls a position can still get past: each grenade one; a skull
-    // stepped onto while health stays above 0; the fourth of a life, at the cost of that life,
-    // but for the last; four for every heart, and one for every burger at the most. Where a
-    // bullet can be fired, a row of skulls goes with one shot: no count holds.
+    // stepped onto while health stays above 0; a full life's worth (four), at the cost of that
+    // life, but for the last; as many for every heart, and what a burger's health pays for
+    // (one at the most) for every burger. Where a bullet can be fired, a row of skulls goes
+    // with one shot: no count holds.
     static quint32 affordable(const PlayPosition &p, const Means &m, const BoardScan &scan)
     {
         if ((p.pistol || scan.pistols > 0) && (p.ammo > 0 || scan.ammo > 0))
             return DoorBound::Unreachable;
-        const int inThisLife = (m.health + 29) / 30 - 1;
-        const qint64 all = qint64(p.grenades) + scan.grenades + inThisLife + 4 * (m.lives - 1)
-            + 4 * scan.hearts + qint64(std::popcount(scan.burgers[0]) + std::popcount(scan.burgers[1])
-                                        + std::popcount(scan.burgers[2]) + std::popcount(scan.burgers[3])
-                                        + std::popcount(scan.burgers[4]));
+        constexpr int perLife = skullsFor(Rules::FullHealth);
+        constexpr int perBurger = skullsFor(Rules::HealthPickUp);
+        const int inThisLife = skullsFor(m.health) - 1;
+        const qint64 burgers = std::popcount(scan.burgers[0]) + std::popcount(scan.burgers[1])
+            + std::popcount(scan.burgers[2]) + std::popcount(scan.burgers[3])
+            + std::popcount(scan.burgers[4]);
+        const qint64 all = qint64(p.grenades) + scan.grenades + inThisLife
+            + perLife * (m.lives - 1) + perLife * Rules::LifePickUp * scan.hearts
+            + perBurger * burgers;
         return quint32(std::clamp<qint64>(all, 0, DoorBound::Unreachable - 1));
     }
     DoorBound m_doors;
@@ -107,7 +119,7 @@ struct Hope
     bool beats(int bestLives, int bestHealth) const
     {
         return lives > bestLives || (lives == bestLives && health > bestHealth)
-            || lives - 1 > bestLives || (lives - 1 == bestLives && bestHealth < 100);
+            || lives - 1 > bestLives || (lives - 1 == bestLives && bestHealth < Rules::FullHealth);
     }
 };
 
@@ -126,8 +138,9 @@ Hope hopeOf(const PlayPosition &p, const Means &m, const BoardScan &scan,
         }
         return n;
     };
-    const int lives = m.lives + onTheWay(scan.heartCells);
-    return Hope{lives, std::min(100, m.health + 10 * onTheWay(scan.burgers))};
+    const int lives = m.lives + Rules::LifePickUp * onTheWay(scan.heartCells);
+    return Hope{lives, std::min(Rules::FullHealth,
+                                m.health + Rules::HealthPickUp * onTheWay(scan.burgers))};
 }
 
 // The states, with the queue: by the bound on the route's length, the latest first among equals

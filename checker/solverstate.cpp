@@ -1,5 +1,7 @@
 #include "solverstate.h"
 
+#include "gamerules.h"
+
 #include <QHashFunctions>
 
 #include <algorithm>
@@ -48,7 +50,7 @@ Matters mattersOf(const PlayPosition &p, const BoardScan &scan, bool undying)
     m.grenades = p.grenades > 0 || scan.grenades > 0;
     m.bullets = (p.pistol || scan.pistols > 0) && (p.ammo > 0 || scan.ammo > 0);
     m.lives = !undying;
-    m.health = m.lives && (scan.traps > 0 || p.health < 100);
+    m.health = m.lives && (scan.traps > 0 || p.health < Rules::FullHealth);
     return m;
 }
 
@@ -131,13 +133,13 @@ PlayPosition StateCodec::decode(const quint8 *key, const quint8 *end, const Mean
         pos.cells[at - 1] = TileImage(*p++);
     }
     // Where a value was left out, any value plays alike; these are the start's.
-    pos.pic1 = TileImage::MoveRight;
+    pos.pic1 = MovePic(Rules::StartFacing);
     pos.magic = 0;
     pos.grenades = means.grenades;
     pos.pistol = means.pistol;
     pos.ammo = means.ammo;
     pos.lives = m_undying ? m_startLives : means.lives;
-    pos.health = m_undying ? 100 : means.health;
+    pos.health = m_undying ? Rules::FullHealth : means.health;
     return pos;
 }
 

@@ -1,6 +1,7 @@
 #include "filechoosers.h"
 
 #include "filedialogservice.h"
+#include "gamerules.h"
 
 #include <QStringList>
 
@@ -63,11 +64,9 @@ ChosenFile FileChoosers::ChooseLevelToOpen()
 ChosenFile FileChoosers::ChooseBorderPicture()
 {
     return chooseForEditor(false,
-                    // png and jpeg too, which the game shows and the installer copies: a folder
-                    // of them looked empty.
+                    // The pictures a pack's levels take along when it is installed.
                     filterOf({QStringLiteral("Picture Files"),
-                              QStringLiteral("*.bmp;*.jpg;*.dib;*.gif;*.ico;*.cur;*.wmf;*.emf;"
-                                             "*.png;*.jpeg")}),
+                              Rules::PicturePatterns().join(QLatin1Char(';'))}),
                     QStringLiteral("Open Border Picture"));
 }
 

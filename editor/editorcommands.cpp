@@ -5,6 +5,7 @@
 #include "board.h"
 #include "filechoosers.h"
 #include "focuskeeper.h"
+#include "gamerules.h"
 #include "levelboard.h"
 #include "progression.h"
 #include "prompter.h"
@@ -30,8 +31,8 @@ EditorCommands::EditorCommands(Board &board, LevelBoard &level, Progression &pro
 bool EditorCommands::save()
 {
     // A level starts with its player facing right, whatever way it looked while being edited.
-    if (m_board.showsPic1(1))
-        m_board.SetCellImage(1, MovePic(Dir::Right));
+    if (m_board.showsPic1(Rules::StartCell))
+        m_board.SetCellImage(Rules::StartCell, MovePic(Rules::StartFacing));
     const FocusKeeper::Hold hold = m_focus.hold();
     const ChosenFile chosen = m_choosers.ChooseLevelToSave();
     if (chosen.none())

@@ -1,6 +1,7 @@
 #include "leveleditor.h"
 
 #include "board.h"
+#include "gamerules.h"
 
 namespace glimbo {
 
@@ -51,8 +52,8 @@ void LevelEditor::newLevel()
 {
     for (int n = 1; n <= Board::Cells; ++n)
         m_board.SetCellImage(n, TileImage::None);
-    m_board.SetCellImage(1, MovePic(Dir::Right));
-    m_board.SetFacing(Dir::Right);
+    m_board.SetCellImage(Rules::StartCell, MovePic(Rules::StartFacing));
+    m_board.SetFacing(Rules::StartFacing);
     selectTile(TileCode::Wall);
     m_board.setBorderPath(QString());
     m_board.setBorderPicture(QImage());

@@ -2,6 +2,7 @@
 
 #include "cheatcodes.h"
 #include "gamefolders.h"
+#include "gamerules.h"
 
 #include <QThread>
 
@@ -111,9 +112,9 @@ void Game::loadStep()
     m_sounds.setSlots();
     m_state.setInputBlocked(false);
     m_editor.selectTile(TileCode::None);
-    m_board.SetCellImage(1, MovePic(Dir::Right));
+    m_board.SetCellImage(Rules::StartCell, MovePic(Rules::StartFacing));
     // The pistol flag starts clear; the border pieces always stretch their picture.
-    m_board.SetFacing(Dir::Right);
+    m_board.SetFacing(Rules::StartFacing);
     // An install that a kill cut short is finished or undone before its pack could be listed.
     m_installer.recoverInstalls();
     m_packs.readPackFiles();

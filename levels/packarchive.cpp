@@ -43,7 +43,7 @@ QString findList(const QList<FileEntry> &files, FileEntry &list)
 {
     QList<FileEntry> lists;
     for (const FileEntry &f : files) {
-        if (f.name.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive) && !IsDesktopMetadata(f.path))
+        if (f.name.endsWith(Rules::ListFileEnding, Qt::CaseInsensitive) && !IsDesktopMetadata(f.path))
             lists << f;
     }
     if (lists.isEmpty())
@@ -71,7 +71,7 @@ QStringList wantedWith(const FileEntry &list, const QList<FileEntry> &files, Arc
 {
     QStringList wanted{list.path};
     result.files << list.name;
-    const QStringList levels{QStringLiteral("*.lev")};
+    const QStringList levels{QLatin1Char('*') + Rules::LevelFileEnding};
     for (const FileEntry &f : files) {
         if (f.path == list.path)
             continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamerules.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,9 +13,7 @@ namespace glimbo {
 
 // The pictures a level can have for its border, by their file ending. They travel with the
 // levels beside them.
-inline const QStringList PictureFiles{QStringLiteral("*.bmp"), QStringLiteral("*.jpg"),
-                                      QStringLiteral("*.jpeg"), QStringLiteral("*.gif"),
-                                      QStringLiteral("*.png"), QStringLiteral("*.ico")};
+inline const QStringList PictureFiles = Rules::PicturePatterns();
 
 // The endings of a pack shared as one file.
 inline const QStringList PackArchiveFiles{

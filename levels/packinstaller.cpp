@@ -5,6 +5,7 @@
 #include "focuskeeper.h"
 #include "gamefolders.h"
 #include "gamelog.h"
+#include "gamerules.h"
 #include "packarchive.h"
 #include "packnames.h"
 #include "safewrite.h"
@@ -97,7 +98,7 @@ QString missingLine(const QString &listFile, const QString &packFolder)
         const std::optional<QString> name = reader.next();
         if (!name)
             break;
-        if (first == 0 && !QFileInfo(packFolder + QStringLiteral("/Level%1.lev").arg(k)).isFile())
+        if (first == 0 && !QFileInfo(packFolder + QLatin1Char('/') + Rules::LevelFileName(k)).isFile())
             first = k;
         if (first != 0)
             missing << MenuName(*name);
@@ -239,7 +240,7 @@ void PackInstaller::install()
     }
     // The pack is named after its list file less ".pak"; any other file (a picture, typed or
     // left over from another dialog) names no pack, and nothing of it is installed.
-    if (!file.chosenFile.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive)) {
+    if (!file.chosenFile.endsWith(Rules::ListFileEnding, Qt::CaseInsensitive)) {
         m_prompter.message(InstallTitle(),
                            QStringLiteral("\"%1\" can't be installed: a game pack is installed "
                                           "from its list file, whose name ends in \".pak\", or "
@@ -290,13 +291,14 @@ QString startPack(StagedInstall &stage, const QString &packName, const QString &
 QStringList packFiles(const QFileInfo &list, const QString &packName)
 {
     QStringList files;
-    for (const QStringList &patterns : {QStringList{QStringLiteral("*.lev")}, PictureFiles})
+    const QStringList levels{QLatin1Char('*') + Rules::LevelFileEnding};
+    for (const QStringList &patterns : {levels, PictureFiles})
         for (const QFileInfo &f : list.dir().entryInfoList(patterns, QDir::Files, QDir::Name))
             files << f.filePath();
     // The list file alone is installed all the same: its pack is listed, and finished at its
     // first level.
     if (!std::any_of(files.cbegin(), files.cend(), [](const QString &f) {
-            return f.endsWith(QLatin1String(".lev"), Qt::CaseInsensitive);
+            return f.endsWith(Rules::LevelFileEnding, Qt::CaseInsensitive);
         }))
         qCWarning(lcInstall).noquote()
             << QStringLiteral("The game pack \"%1\" brings no level: %2 holds no .lev file")

@@ -1,6 +1,7 @@
 #include "packmenu.h"
 
 #include "gamelog.h"
+#include "gamerules.h"
 #include "packnames.h"
 
 #include <QBuffer>
@@ -22,7 +23,7 @@ QStringList listFilesIn(const QString &folder)
     const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Readable, QDir::Name);
     QStringList lists;
     for (const QString &name : files) {
-        if (name.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive))
+        if (name.endsWith(Rules::ListFileEnding, Qt::CaseInsensitive))
             lists.append(name);
     }
     return lists;

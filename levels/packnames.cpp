@@ -1,5 +1,7 @@
 #include "packnames.h"
 
+#include "gamerules.h"
+
 namespace glimbo {
 
 LevelNameReader::LevelNameReader(QIODevice &list) : m_reader(list, 1024) {}
@@ -17,9 +19,9 @@ PackName PackNameOf(const QString &listFileName)
     static const QStringList gameFiles{QStringLiteral("glimbo"), QStringLiteral("glimbo-check"),
                                        QStringLiteral("glimbo_sound.so"),
                                        QStringLiteral("gamepack.txt")};
-    if (!listFileName.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive))
+    if (!listFileName.endsWith(Rules::ListFileEnding, Qt::CaseInsensitive))
         return {{}, QStringLiteral("a game pack's list file has a name that ends in \".pak\"")};
-    const QString name = listFileName.chopped(4);
+    const QString name = listFileName.chopped(Rules::ListFileEnding.size());
     // The pack folder is a folder of its own inside the one the list goes into; a file's name
     // holds no separator, so "." and ".." are the names that would step out of it.
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")

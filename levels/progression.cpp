@@ -1,6 +1,7 @@
 #include "progression.h"
 
 #include "focuskeeper.h"
+#include "gamerules.h"
 #include "levelboard.h"
 #include "gamelog.h"
 #include "packmenu.h"
@@ -72,7 +73,7 @@ void Progression::StartLevel(int levelNumber)
     if (pack.isEmpty())
         return;
     const QString folder = m_packs.folderOf(pack) + QLatin1Char('/') + pack;
-    const QString path = folder + QStringLiteral("/Level%1.lev").arg(levelNumber);
+    const QString path = folder + QLatin1Char('/') + Rules::LevelFileName(levelNumber);
 
     const LevelLoad result = loadLevel(path);
     if (result == LevelLoad::Ok) {

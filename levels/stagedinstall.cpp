@@ -1,6 +1,7 @@
 #include "stagedinstall.h"
 
 #include "gamelog.h"
+#include "gamerules.h"
 #include "packnames.h"
 
 #include <QDir>
@@ -97,7 +98,7 @@ bool finish(const QString &stage, const QString &destination, const QString &nam
     const QString list = stage + QStringLiteral("/list");
     if (present(list)) {
         step();
-        if (!renamed(list, target + QStringLiteral(".pak"), error))
+        if (!renamed(list, target + Rules::ListFileEnding, error))
             return false;
     }
     return true;
@@ -224,7 +225,7 @@ void RecoverInstalls(const QString &folder)
         if (ready.open(QIODevice::ReadOnly)) {
             const QString pack = QString::fromUtf8(ready.readAll());
             QString error;
-            if (PackNameOf(pack + QStringLiteral(".pak")).ok()
+            if (PackNameOf(pack + Rules::ListFileEnding).ok()
                 && !finish(stage, folder, pack, [] {}, error)) {
                 // Kept for the next start: it may hold the old pack, moved aside.
                 qCWarning(lcInstall).noquote()

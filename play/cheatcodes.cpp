@@ -1,17 +1,18 @@
 #include "cheatcodes.h"
 
+#include "gamerules.h"
 #include "statuscounters.h"
 
 namespace glimbo {
 
 bool ApplyCheatCode(const QString &code, StatusCounters &c)
 {
-    const auto ammo = [&] { c.setAmmo(100); };
-    const auto grenades = [&] { c.setGrenades(100); };
-    const auto health = [&] { c.setHealth(100); };
-    const auto lives = [&] { c.setLives(100); };
+    const auto ammo = [&] { c.setAmmo(Rules::CheatRefill); };
+    const auto grenades = [&] { c.setGrenades(Rules::CheatRefill); };
+    const auto health = [&] { c.setHealth(Rules::FullHealth); };
+    const auto lives = [&] { c.setLives(Rules::CheatRefill); };
     const auto pistol = [&] { c.givePistol(); };
-    const auto magic = [&] { c.setMagic(100); };
+    const auto magic = [&] { c.setMagic(Rules::CheatRefill); };
 
     if (code == QLatin1String("qxfuel"))
         ammo();

@@ -2,6 +2,7 @@
 
 #include "board.h"
 #include "flights.h"
+#include "gamerules.h"
 #include "playstate.h"
 #include "soundeffects.h"
 #include "statuscounters.h"
@@ -84,8 +85,8 @@ bool PlayerMoves::EnterCell(int t)
             m_nextLevel();
         return false;
     case TileKind::Ammo:
-        c.setAmmo(c.ammo() + 5);
-        st.setStatus(QStringLiteral("You got 5 ammo"));
+        c.setAmmo(c.ammo() + Rules::AmmoPickUp);
+        st.setStatus(QStringLiteral("You got %1 ammo").arg(Rules::AmmoPickUp));
         m_sounds.PlaySoundEffect(snd.sndAmmo);
         if (!c.hasPistol())
             st.appendStatus(QStringLiteral(",but you must get a pistol to fire."));
@@ -98,35 +99,36 @@ bool PlayerMoves::EnterCell(int t)
             st.appendStatus(QStringLiteral(",but you don't have ammo to fire."));
         return true;
     case TileKind::Magic:
-        c.setMagic(c.magic() + 1);
+        c.setMagic(c.magic() + Rules::MagicPickUp);
         m_sounds.PlaySoundEffect(snd.sndMagic);
         st.setStatus(QStringLiteral("You got magical powers"));
         return true;
     case TileKind::Grenade:
-        c.setGrenades(c.grenades() + 1);
+        c.setGrenades(c.grenades() + Rules::GrenadePickUp);
         m_sounds.PlaySoundEffect(snd.sndWeapon);
         st.setStatus(QStringLiteral("You got a grenade"));
         return true;
     case TileKind::Health:
-        c.setHealth(c.health() + 10);
-        st.setStatus(QStringLiteral("You got 10 health points"));
+        c.setHealth(c.health() + Rules::HealthPickUp);
+        st.setStatus(QStringLiteral("You got %1 health points").arg(Rules::HealthPickUp));
         m_sounds.PlaySoundEffect(snd.sndHealth);
-        if (c.health() > 100) {
-            c.setHealth(100);
-            st.setStatus(QStringLiteral(
-                "You didn't get full 10 health points, because the max is 100"));
+        if (c.health() > Rules::FullHealth) {
+            c.setHealth(Rules::FullHealth);
+            st.setStatus(QStringLiteral("You didn't get full %1 health points, because the max is %2")
+                             .arg(Rules::HealthPickUp)
+                             .arg(Rules::FullHealth));
         }
         return true;
     case TileKind::Life:
-        c.setLives(c.lives() + 1);
+        c.setLives(c.lives() + Rules::LifePickUp);
         st.setStatus(QStringLiteral("You got one live"));
         m_sounds.PlaySoundEffect(snd.sndLife);
         return true;
     case TileKind::Trap:
         // Told before the health is written: a life lost, or the last one and the level
         // started again, is told inside that write and must be what the player reads.
-        st.setStatus(QStringLiteral("You lost 30 health points"));
-        c.setHealth(c.health() - 30);
+        st.setStatus(QStringLiteral("You lost %1 health points").arg(Rules::TrapDamage));
+        c.setHealth(c.health() - Rules::TrapDamage);
         return true;
     default:
         return true;

@@ -33,17 +33,19 @@ void PlayState::ResetGame()
     m_runningLevel = 0;
     m_counters.takePistol();
     m_counters.setAmmo(0);
-    m_counters.setHealth(100);
-    m_counters.setLives(3);
+    m_counters.setHealth(Rules::FullHealth);
+    m_counters.setLives(Rules::StartLives);
     m_counters.setMagic(0);
     m_counters.setGrenades(0);
     setStatus(QString());
     setLevelName(QString());
-    m_board.SetFacing(Dir::Right);
-    m_board.SetCellImage(1, m_board.Pic1());
-    m_board.FocusCell(1);
-    for (int n = 2; n <= Board::Cells; ++n)
-        m_board.SetCellImage(n, TileImage::None);
+    m_board.SetFacing(Rules::StartFacing);
+    m_board.SetCellImage(Rules::StartCell, m_board.Pic1());
+    m_board.FocusCell(Rules::StartCell);
+    for (int n = 1; n <= Board::Cells; ++n) {
+        if (n != Rules::StartCell)
+            m_board.SetCellImage(n, TileImage::None);
+    }
 }
 
 } // namespace glimbo

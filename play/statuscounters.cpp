@@ -1,5 +1,7 @@
 #include "statuscounters.h"
 
+#include "gamerules.h"
+
 #include <cmath>
 
 namespace glimbo {
@@ -29,7 +31,7 @@ void StatusCounters::healthRule()
         return;
     // However deep the fall, it costs one life and the next life starts full.
     loseLife();
-    setHealth(100);
+    setHealth(Rules::FullHealth);
 }
 
 void StatusCounters::loseLife()

@@ -215,9 +215,11 @@ void TestInstaller::installCarriesThePicturesIntoThePackFolder()
     ProgramFolder source;
     source.write(QStringLiteral("Forest.pak"), "Entrance\r\n");
     source.write(QStringLiteral("Level1.lev"), simpleLevel(2, 18, "/home/maker/brick.png"));
-    // Pictures by their ending, whatever its case; the bytes are copied, not read.
+    // Pictures by their ending, whatever its case, every one the editor's "..." offers; the
+    // bytes are copied, not read.
     const QStringList pictures{"BARK.JPEG", "brick.png", "icon.ico", "leaf.gif", "moss.Jpg",
-                               "old.bmp", "SKY.PNG"};
+                               "old.bmp", "SKY.PNG", "stone.dib", "hand.CUR", "plan.wmf",
+                               "map.emf"};
     for (const QString &name : pictures)
         source.write(name, "picture " + name.toLatin1());
     // A photo of a few hundred kilobytes, more than one read of the copy, arrives whole.

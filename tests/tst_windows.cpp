@@ -45,6 +45,7 @@ private slots:
     void helpWindowRestartsTimer1HoweverItCloses();
     void helpTellsWhatEachPickUpGives_data();
     void helpTellsWhatEachPickUpGives();
+    void helpSaysItsTextsAsTheGameAlwaysHas();
     void helpsGuideButtonShowsGamepackTxt();
     void cheatWindowIsFreshAndRestartsTimer1HoweverItCloses();
     void messageWindowClosesItselfOncePerShowing();
@@ -143,6 +144,37 @@ void TestWindows::helpTellsWhatEachPickUpGives()
     QCOMPARE(g.board().PlayerCell(), 2);
     QCOMPARE(g.counters().value(StatusCounters::Counter(counter)) - before, double(change));
     QCOMPARE(g.counters().hasPistol(), tile == int(TileImage::Pistol));
+}
+
+// The texts with a figure in them are made from the rules' figures; they must still read as
+// they always have, word for word.
+void TestWindows::helpSaysItsTextsAsTheGameAlwaysHas()
+{
+    HelpWindow w;
+    const auto column = [&w](int left) {
+        QList<QLabel *> labels;
+        for (QLabel *l : w.findChildren<QLabel *>()) {
+            if (l->x() == look::px(left))
+                labels << l;
+        }
+        std::sort(labels.begin(), labels.end(),
+                  [](QLabel *a, QLabel *b) { return a->y() < b->y(); });
+        QStringList texts;
+        for (QLabel *l : labels)
+            texts << l->text();
+        return texts;
+    };
+    QCOMPARE(column(720),
+             QStringList({"means health in percent. max is 100, if it goes below 0 you lose 1 life.",
+                          "means ammo. If the the checkmark isn't visible, then you must get a "
+                          "pistol first.",
+                          "means lives. If it reaches 0 then you are dead.",
+                          "means how much grenades do you have.", "means special power."}));
+    QCOMPARE(column(4080),
+             QStringList({"means you get 10 health points", "means you got the pistol",
+                          "means you get 1life", "means you get 1grenade",
+                          "means you get 1 special power", "means you get 5 ammo",
+                          "means you lose 30 health points"}));
 }
 
 void TestWindows::helpsGuideButtonShowsGamepackTxt()

@@ -1,7 +1,8 @@
 """The board of a level map and the game's rules that the pack's checks play by: where the
 cells lie, the legend of the map characters, what traps, health and lives do, and how long a
 walk may be. The cells count from 0 here, row by row from the top-left; the game's from 1.
-The test holds the geometry and the weapons against the game's own play (playroute).
+The test holds the geometry and the weapons against the game's own play (playroute), and the
+figures and the tiles' codes against the game's rules (playroute --rules).
 """
 
 COLUMNS = 18
@@ -30,27 +31,33 @@ def neighbours(cell):
     """The cells one step away, in the order of the directions."""
     return [nxt for nxt in STEPS[cell] if nxt is not None]
 
-LEGEND = {
-    "P": 1,   # player
-    ".": 2,   # empty
-    "#": 3,   # wall
-    "a": 4,   # ammo
-    "p": 5,   # pistol
-    "r": 6,   # remains (decoration)
-    "m": 7,   # magic
-    "g": 8,   # grenade
-    "x": 9,   # blast mark (decoration)
-    "h": 10,  # health
-    "l": 11,  # life
-    "D": 12,  # door
-    "t": 13,  # trap
+# The map characters: the tile each stands for, by the game's name of it, and its code in a
+# level file.
+TILES = {
+    "P": ("Player", 1),
+    ".": ("Empty", 2),
+    "#": ("Wall", 3),
+    "a": ("Ammo", 4),
+    "p": ("Pistol", 5),
+    "r": ("Remains", 6),   # decoration
+    "m": ("Magic", 7),
+    "g": ("Grenade", 8),
+    "x": ("Blast", 9),     # the mark of a blast: decoration
+    "h": ("Health", 10),
+    "l": ("Life", 11),
+    "D": ("Door", 12),
+    "t": ("Trap", 13),
 }
+LEGEND = {char: code for char, (_, code) in TILES.items()}
 EMPTY, WALL, DOOR, TRAP = LEGEND["."], LEGEND["#"], LEGEND["D"], LEGEND["t"]
 
 TRAP_DAMAGE = 30
 HEALTH_BONUS = 10
 MAX_HEALTH = 100
 START_LIVES = 3
+LIFE_BONUS = 1
+AMMO_BONUS = 5
+GRENADE_BONUS = 1
 
 # A level is a few rooms, not a trek: past this many steps to the door, walking stops being play.
 WALK_MAX = 80
@@ -63,7 +70,7 @@ def outcome(stepped_on):
         if code == LEGEND["h"]:
             health = min(MAX_HEALTH, health + HEALTH_BONUS)
         elif code == LEGEND["l"]:
-            lives += 1
+            lives += LIFE_BONUS
         elif code == LEGEND["t"]:
             health -= TRAP_DAMAGE
             if health <= 0:

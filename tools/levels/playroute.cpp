@@ -10,6 +10,12 @@
 // "pistol": true, "cells": [288 tile codes of the level file, cell 1 first]}. The keys stop at
 // a door and at the last life, as the game would there load a level; a level that does not
 // load plays none. Exit status 2 for a line it can't read.
+//
+// With --rules it reads nothing and writes the game's rules in figures, as one line of JSON:
+//   {"columns": 18, "rows": 16, "full_health": 100, "start_lives": 3, "trap_damage": 30,
+//    "pick_ups": {"Ammo": 5, ...}, "tiles": {"Player": 1, ...}}
+// the tiles by the guide's names, with their codes in a level file.
+#include "gamerules.h"
 #include "headlessplay.h"
 #include "levelfile.h"
 
@@ -49,6 +55,26 @@ QJsonObject positionOf(const HeadlessPlay &play)
             {QStringLiteral("pistol"), p.pistol},   {QStringLiteral("cells"), cells}};
 }
 
+QJsonObject rules()
+{
+    using namespace Rules;
+    QJsonObject tiles;
+    for (int n = 1; TileCodeFromNumber(n) != TileCode::None; ++n)
+        tiles.insert(QLatin1String(TileName(TileCode(n))), n);
+    const QJsonObject pickUps{{QStringLiteral("Ammo"), AmmoPickUp},
+                              {QStringLiteral("Health"), HealthPickUp},
+                              {QStringLiteral("Life"), LifePickUp},
+                              {QStringLiteral("Grenade"), GrenadePickUp},
+                              {QStringLiteral("Magic"), MagicPickUp}};
+    return {{QStringLiteral("columns"), Board::Columns},
+            {QStringLiteral("rows"), Board::Rows},
+            {QStringLiteral("full_health"), FullHealth},
+            {QStringLiteral("start_lives"), StartLives},
+            {QStringLiteral("trap_damage"), TrapDamage},
+            {QStringLiteral("pick_ups"), pickUps},
+            {QStringLiteral("tiles"), tiles}};
+}
+
 const char *resultName(HeadlessPlay::Result r)
 {
     switch (r) {
@@ -67,6 +93,10 @@ int main(int argc, char *argv[])
     QTextStream in(stdin);
     QTextStream out(stdout);
     QTextStream err(stderr);
+    if (app.arguments().contains(QStringLiteral("--rules"))) {
+        out << QJsonDocument(rules()).toJson(QJsonDocument::Compact) << "\n";
+        return 0;
+    }
     HeadlessPlay play;
     const QMetaEnum loads = QMetaEnum::fromType<LevelLoad>();
     for (QString line; in.readLineInto(&line);) {

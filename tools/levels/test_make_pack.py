@@ -18,6 +18,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 SCRIPT = HERE / "make-pack.py"
 PACK = runpy.run_path(str(SCRIPT))
 sys.path.insert(0, str(HERE))
+import levelrules  # noqa: E402
 from levelrules import STEPS  # noqa: E402
 from weapons import KEYS  # noqa: E402
 SHIPPED = HERE.parent.parent / "resources" / "pack"
@@ -353,6 +354,36 @@ class GameRules(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(job["results"][-1], "door", name)
                 self.assert_same_play(codes, keys, job, name)
+
+
+class GameFigures(unittest.TestCase):
+    """The script's figures and tile codes are the game's: playroute --rules writes them from
+    the game's own rules and tiles."""
+
+    def setUp(self):
+        if not PLAYROUTE:
+            self.skipTest("GLIMBO_PLAYROUTE names no playroute (make test sets it)")
+        done = subprocess.run([PLAYROUTE, "--rules"], text=True, capture_output=True,
+                              timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.game = json.loads(done.stdout)
+
+    def test_the_board_and_the_counters(self):
+        ours = dict(columns=levelrules.COLUMNS, rows=levelrules.ROWS,
+                    full_health=levelrules.MAX_HEALTH, start_lives=levelrules.START_LIVES,
+                    trap_damage=levelrules.TRAP_DAMAGE)
+        self.assertEqual(ours, {k: self.game[k] for k in ours})
+        pick_ups = dict(Health=levelrules.HEALTH_BONUS, Life=levelrules.LIFE_BONUS,
+                        Ammo=levelrules.AMMO_BONUS, Grenade=levelrules.GRENADE_BONUS)
+        self.assertEqual(pick_ups, {k: self.game["pick_ups"][k] for k in pick_ups})
+
+    def test_each_map_character_stands_for_the_games_code_of_its_tile(self):
+        for char, (name, code) in levelrules.TILES.items():
+            with self.subTest(char=char, tile=name):
+                self.assertEqual(code, self.game["tiles"].get(name))
+        # One character a tile, and no two for one.
+        self.assertEqual(len({name for name, _ in levelrules.TILES.values()}),
+                         len(levelrules.TILES))
 
 
 class GameChecker(unittest.TestCase):

@@ -3,8 +3,8 @@ and whether a level's weapons are worth picking up."""
 
 import heapq
 
-from levelrules import (COLUMNS, DOOR, EMPTY, LEGEND, STEPS, TRAP, WALK_MAX, WALL,
-                        outcome)
+from levelrules import (AMMO_BONUS, COLUMNS, DOOR, EMPTY, GRENADE_BONUS, LEGEND, STEPS, TRAP,
+                        WALK_MAX, WALL, outcome)
 
 # Where a level lays out a weapon, the way that uses it has to be worth the trouble: fewer
 # traps than the kindest walk, or at as many traps at most this share of its steps.
@@ -63,11 +63,11 @@ def press(state, key):
         if code == DOOR:
             return None, DOOR
         if code == LEGEND["a"]:
-            ammo += 5
+            ammo += AMMO_BONUS
         elif code == LEGEND["p"]:
             pistol = True
         elif code == LEGEND["g"]:
-            grenades += 1
+            grenades += GRENADE_BONUS
         if code != EMPTY:
             board = board[:target] + bytes([EMPTY]) + board[target + 1:]
         cell = target
