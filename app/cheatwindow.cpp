@@ -10,7 +10,7 @@ namespace glimbo {
 
 CheatWindow::CheatWindow(QWidget *parent) : GameDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Cheat"));
+    setWindowTitle(tr("Cheat"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(look::px(3990), look::px(555));
@@ -21,7 +21,7 @@ CheatWindow::CheatWindow(QWidget *parent) : GameDialog(parent)
     Text1->setGeometry(look::rect(120, 120, 2655, 330));
     Text1->setFont(font);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(tr("OK"), this);
     Command1->setGeometry(look::rect(2880, 120, 975, 330));
     Command1->setFont(font);
     Command1->setAutoDefault(false);

@@ -53,12 +53,12 @@ PressButton *makeHistoryButton(QWidget *parent, const char *name, const char *pi
 
 EditorPanel::EditorPanel(Board &board, LevelEditor &editor, EditorActions &actions,
                          QWidget *parent)
-    : QGroupBox(QStringLiteral("Edit Mode"), parent), m_actions(actions)
+    : QGroupBox(tr("Edit Mode"), parent), m_actions(actions)
 {
     setObjectName(QStringLiteral("Frame1"));
     look::setWorkspaceBackground(this);
 
-    auto *label1 = new QLabel(QStringLiteral("Click on an image to select"), this);
+    auto *label1 = new QLabel(tr("Click on an image to select"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setGeometry(look::rect(120, 240, 2415, 255));
     label1->setAlignment(Qt::AlignCenter);
@@ -80,7 +80,7 @@ EditorPanel::EditorPanel(Board &board, LevelEditor &editor, EditorActions &actio
             m_pic[n]->setSelected(TileCodeFromNumber(n) == selected);
     });
 
-    auto *label2 = new QLabel(QStringLiteral("Border picture:"), this);
+    auto *label2 = new QLabel(tr("Border picture:"), this);
     label2->setObjectName(QStringLiteral("Label2"));
     label2->setGeometry(look::rect(120, 2040, 1935, 255));
 
@@ -100,9 +100,9 @@ EditorPanel::EditorPanel(Board &board, LevelEditor &editor, EditorActions &actio
     command3->setGeometry(look::rect(2280, 2280, 255, 285));
     connect(command3, &QPushButton::clicked, this, &EditorPanel::borderButtonClicked);
 
-    auto *command4 = makeCommand(this, "Command4", QStringLiteral("New"), "page16", 2640);
-    auto *command2 = makeCommand(this, "Command2", QStringLiteral("Load"), "folder16", 3360);
-    auto *command1 = makeCommand(this, "Command1", QStringLiteral("Save"), "floppy16", 4080);
+    auto *command4 = makeCommand(this, "Command4", tr("New"), "page16", 2640);
+    auto *command2 = makeCommand(this, "Command2", tr("Load"), "folder16", 3360);
+    auto *command1 = makeCommand(this, "Command1", tr("Save"), "floppy16", 4080);
     connect(command4, &PressButton::mouseDown, this, &EditorPanel::newPressed);
     connect(command2, &PressButton::mouseDown, this, &EditorPanel::loadPressed);
     connect(command1, &PressButton::mouseDown, this, &EditorPanel::savePressed);
@@ -119,11 +119,11 @@ void EditorPanel::showHistory()
 {
     const LevelHistory &history = m_actions.history();
     m_undo->setEnabled(history.canUndo());
-    m_undo->setToolTip(history.canUndo() ? QStringLiteral("Undo: ") + history.undoText()
-                                         : QStringLiteral("Nothing to undo"));
+    m_undo->setToolTip(history.canUndo() ? tr("Undo: %1").arg(history.undoText())
+                                         : tr("Nothing to undo"));
     m_redo->setEnabled(history.canRedo());
-    m_redo->setToolTip(history.canRedo() ? QStringLiteral("Redo: ") + history.redoText()
-                                         : QStringLiteral("Nothing to redo"));
+    m_redo->setToolTip(history.canRedo() ? tr("Redo: %1").arg(history.redoText())
+                                         : tr("Nothing to redo"));
 }
 
 bool EditorPanel::eventFilter(QObject *watched, QEvent *event)

@@ -34,8 +34,8 @@ GuideWindow::GuideWindow(const QString &path, QWidget *parent) : QDialog(parent)
     if (file.open(QIODevice::ReadOnly))
         text->setPlainText(QString::fromUtf8(file.read(256 * 1024)));
     else
-        text->setPlainText(QStringLiteral("The guide to making game packs should be here:\n%1\n\n"
-                                          "but it can't be read: %2")
+        text->setPlainText(tr("The guide to making game packs should be here:\n%1\n\n"
+                              "but it can't be read: %2")
                                .arg(QDir::toNativeSeparators(path), file.errorString()));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -4,6 +4,7 @@
 #include "tileart.h"
 #include "windowlook.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -50,7 +51,7 @@ void addLine(QWidget *parent, int x1, int x2, int y)
 // The help window's own frame: a fixed size, a title bar with only the close button.
 void setUpFrame(QDialog *w)
 {
-    w->setWindowTitle(QStringLiteral("Help"));
+    w->setWindowTitle(QCoreApplication::translate("glimbo::HelpWindow", "Help"));
     w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                       | Qt::WindowCloseButtonHint);
     w->setFixedSize(look::px(7065), look::px(6855));
@@ -60,10 +61,10 @@ void setUpFrame(QDialog *w)
 void addHeadings(QWidget *w)
 {
     const QFont heading = look::font(look::Narrow, 15.75, true);
-    addLabel(w, QStringLiteral("In Status Panel"), look::rect(600, 120, 3015, 375), heading,
-             Qt::AlignCenter);
-    addLabel(w, QStringLiteral("In Game"), look::rect(3960, 120, 3015, 375), heading,
-             Qt::AlignCenter);
+    addLabel(w, QCoreApplication::translate("glimbo::HelpWindow", "In Status Panel"),
+             look::rect(600, 120, 3015, 375), heading, Qt::AlignCenter);
+    addLabel(w, QCoreApplication::translate("glimbo::HelpWindow", "In Game"),
+             look::rect(3960, 120, 3015, 375), heading, Qt::AlignCenter);
 }
 
 // A row for each item: its picture, what its counter in the status panel means, and what
@@ -82,23 +83,37 @@ void addItemRows(QWidget *w, const QFont &text)
     };
     const Row rows[] = {
         {480, 480, "health",
-         QStringLiteral("means health in percent. max is %1, if it goes below 0 you lose 1 life.")
+         QCoreApplication::translate(
+             "glimbo::HelpWindow",
+             "means health in percent. max is %1, if it goes below 0 you lose 1 life.")
              .arg(FullHealth),
-         QStringLiteral("means you get %1 health points").arg(HealthPickUp)},
+         QCoreApplication::translate("glimbo::HelpWindow", "means you get %n health points",
+                                     nullptr, HealthPickUp)},
         {1080, 1080, "pistol",
-         QStringLiteral(
+         QCoreApplication::translate(
+             "glimbo::HelpWindow",
              "means ammo. If the the checkmark isn't visible, then you must get a pistol first."),
          // The pick-up gives the pistol alone: its ammo lies elsewhere.
-         QStringLiteral("means you got the pistol")},
-        {1680, 1680, "life", QStringLiteral("means lives. If it reaches 0 then you are dead."),
-         QStringLiteral("means you get %1life").arg(LifePickUp)},
-        {2280, 2400, "grenade", QStringLiteral("means how much grenades do you have."),
-         QStringLiteral("means you get %1grenade").arg(GrenadePickUp)},
-        {2880, 3000, "magic", QStringLiteral("means special power."),
-         QStringLiteral("means you get %1 special power").arg(MagicPickUp)},
-        {3480, 3600, "ammo", {}, QStringLiteral("means you get %1 ammo").arg(AmmoPickUp)},
+         QCoreApplication::translate("glimbo::HelpWindow", "means you got the pistol")},
+        {1680, 1680, "life",
+         QCoreApplication::translate("glimbo::HelpWindow",
+                                     "means lives. If it reaches 0 then you are dead."),
+         QCoreApplication::translate("glimbo::HelpWindow", "means you get %nlife", nullptr,
+                                     LifePickUp)},
+        {2280, 2400, "grenade",
+         QCoreApplication::translate("glimbo::HelpWindow", "means how much grenades do you have."),
+         QCoreApplication::translate("glimbo::HelpWindow", "means you get %ngrenade", nullptr,
+                                     GrenadePickUp)},
+        {2880, 3000, "magic",
+         QCoreApplication::translate("glimbo::HelpWindow", "means special power."),
+         QCoreApplication::translate("glimbo::HelpWindow", "means you get %n special power",
+                                     nullptr, MagicPickUp)},
+        {3480, 3600, "ammo", {},
+         QCoreApplication::translate("glimbo::HelpWindow", "means you get %n ammo", nullptr,
+                                     AmmoPickUp)},
         {4080, 4200, "skull_crossbones", {},
-         QStringLiteral("means you lose %1 health points").arg(TrapDamage)},
+         QCoreApplication::translate("glimbo::HelpWindow", "means you lose %n health points",
+                                     nullptr, TrapDamage)},
     };
     for (const Row &r : rows) {
         addPicture(w, QString::fromLatin1(r.picture), r.top);
@@ -113,14 +128,23 @@ void addItemRows(QWidget *w, const QFont &text)
 
 void addControls(QWidget *w, const QFont &text)
 {
-    addLabel(w, QStringLiteral("Controls:"), look::rect(2205, 4680, 840, 240), text);
+    addLabel(w, QCoreApplication::translate("glimbo::HelpWindow", "Controls:"),
+             look::rect(2205, 4680, 840, 240), text);
+    // Key names stay as they are in every language.
     static const char *const controls[] = {
-        "Up Key: move up",         "Down Key: move down",    "Left Key: move left",
-        "Right Key: move right",   "Ctrl Key: shoot bullet", "Shift Key: shoot grenade",
+        QT_TRANSLATE_NOOP("glimbo::HelpWindow", "Up Key: move up"),
+        QT_TRANSLATE_NOOP("glimbo::HelpWindow", "Down Key: move down"),
+        QT_TRANSLATE_NOOP("glimbo::HelpWindow", "Left Key: move left"),
+        QT_TRANSLATE_NOOP("glimbo::HelpWindow", "Right Key: move right"),
+        //: Ctrl is the key's name: keep it
+        QT_TRANSLATE_NOOP("glimbo::HelpWindow", "Ctrl Key: shoot bullet"),
+        //: Shift is the key's name: keep it
+        QT_TRANSLATE_NOOP("glimbo::HelpWindow", "Shift Key: shoot grenade"),
     };
     int top = 4680;
     for (const char *c : controls) {
-        addLabel(w, QString::fromLatin1(c), look::rect(3045, top, 2535, 240), text);
+        addLabel(w, QCoreApplication::translate("glimbo::HelpWindow", c),
+                 look::rect(3045, top, 2535, 240), text);
         top += 240;
     }
 }
@@ -146,7 +170,7 @@ HelpWindow::HelpWindow(QWidget *parent) : GameDialog(parent)
     addItemRows(this, text);
     addControls(this, text);
     Command2 = addButton(this, QStringLiteral("gamepack.txt"), 2002, text);
-    Command1 = addButton(this, QStringLiteral("Close"), 3607, text);
+    Command1 = addButton(this, tr("Close"), 3607, text);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -87,12 +87,11 @@ struct MainWindow::Widgets
 
 QString MainWindow::editModeWarning()
 {
-    return QStringLiteral(
-               "Do not play with the edited level(or at least don't enter the door),just edit and "
-               "save it, becouse you can't advance to the next level and the program will crash!")
+    return tr("Do not play with the edited level(or at least don't enter the door),just edit and "
+              "save it, becouse you can't advance to the next level and the program will crash!")
         + QStringLiteral("\r\n")
-        + QStringLiteral("Compile the made level(s) into game pack(s) and then you can play. For "
-                         "information on making game packs, please refer gamepack.txt.");
+        + tr("Compile the made level(s) into game pack(s) and then you can play. For "
+             "information on making game packs, please refer gamepack.txt.");
 }
 
 QString MainWindow::menuText(const QString &name)
@@ -165,7 +164,7 @@ void MainWindow::buildLayout()
 {
     Game &g = *m_game;
     Widgets &ui = *m_ui;
-    setWindowTitle(QStringLiteral("Glimbo like Game"));
+    setWindowTitle(tr("Glimbo like Game"));
     setWindowIcon(look::gameIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -215,7 +214,7 @@ void MainWindow::buildLayout()
     buildCommands();
 
     // The controls that are never shown.
-    auto *frame3 = new QGroupBox(QStringLiteral("Misc"), this);
+    auto *frame3 = new QGroupBox(tr("Misc"), this);
     frame3->setObjectName(QStringLiteral("Frame3"));
     frame3->setGeometry(look::rect(6600, 5520, 2175, 2655));
     ui.boardView->makeTemplateCell(frame3)->setGeometry(look::rect(120, 1680, 495, 495));
@@ -229,10 +228,10 @@ void MainWindow::buildCommands()
     Game &g = *m_game;
     Widgets &ui = *m_ui;
     auto *modes = new QButtonGroup(this);
-    const char *modeNames[2] = {"Game Mode", "Edit Mode"};
+    const char *modeNames[2] = {QT_TR_NOOP("Game Mode"), QT_TR_NOOP("Edit Mode")};
     const int modeTops[2] = {5040, 5520};
     for (int i = 0; i < 2; ++i) {
-        ui.Option1[i] = new ClickButton(QString::fromLatin1(modeNames[i]), this);
+        ui.Option1[i] = new ClickButton(tr(modeNames[i]), this);
         ui.Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         ui.Option1[i]->setCheckable(true);
         ui.Option1[i]->setGeometry(look::rect(9120, modeTops[i], 2655, 375));
@@ -245,10 +244,10 @@ void MainWindow::buildCommands()
     auto *line = new EtchedLine(this);
     line->setGeometry(px(9360), px(6000), px(11520 - 9360) + 1, 2);
 
-    auto *cheat = makeCommand(this, "Command9", QStringLiteral("Cheat"), 6120);
-    auto *help = makeCommand(this, "Command5", QStringLiteral("Help"), 6600);
-    auto *install = makeCommand(this, "Command8", QStringLiteral("Install Game Pack"), 7080);
-    auto *random = makeCommand(this, "Command7", QStringLiteral("Random Objects"), 7560);
+    auto *cheat = makeCommand(this, "Command9", tr("Cheat"), 6120);
+    auto *help = makeCommand(this, "Command5", tr("Help"), 6600);
+    auto *install = makeCommand(this, "Command8", tr("Install Game Pack"), 7080);
+    auto *random = makeCommand(this, "Command7", tr("Random Objects"), 7560);
     connect(cheat, &PressButton::mouseDown, this, [&g] { g.cheat(); });
     connect(help, &PressButton::mouseDown, this, [&g] { g.help(); });
     connect(install, &PressButton::mouseDown, this, [&g] { g.installer().install(); });
@@ -366,7 +365,7 @@ void MainWindow::editModeClicked()
 {
     if (m_ui->Frame1->isVisible())
         return;
-    m_seams.prompter->message(QStringLiteral("Warning"), editModeWarning());
+    m_seams.prompter->message(tr("Warning"), editModeWarning());
     m_ui->Frame1->show();
     m_ui->Frame2->hide();
 }

@@ -27,9 +27,9 @@ NewGameMenu::NewGameMenu(PackMenu &packs, Progression &progression, QWidget *win
 {
     m_popUp1 = new QMenu(QStringLiteral("PopUp1"), window);
     m_popUp1->setObjectName(QStringLiteral("PopUp1"));
-    m_gamePack = m_popUp1->addMenu(QStringLiteral("Game Pack"));
+    m_gamePack = m_popUp1->addMenu(tr("Game Pack"));
     m_gamePack->setObjectName(QStringLiteral("GamePack"));
-    QAction *sgp = m_gamePack->addAction(QStringLiteral("Select a Game Pack"));
+    QAction *sgp = m_gamePack->addAction(tr("Select a Game Pack"));
     sgp->setObjectName(QStringLiteral("SGP"));
     sgp->setEnabled(false); // a heading: it does nothing
     m_sep2 = m_gamePack->addSeparator();

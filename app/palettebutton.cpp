@@ -10,7 +10,7 @@ PaletteButton::PaletteButton(TileCode code, std::function<TileImage()> image, QW
     : QAbstractButton(parent), m_code(code), m_image(std::move(image))
 {
     setFocusPolicy(Qt::NoFocus);
-    setToolTip(QString::fromLatin1(TileName(code)));
+    setToolTip(TileArt::shownName(code));
 }
 
 void PaletteButton::setSelected(bool selected)

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -183,7 +184,9 @@ protected:
             return;
         }
         QMessageBox box(QMessageBox::Question, windowTitle(),
-                        QStringLiteral("%1\nThis file does not exist.\nDo you want to create it?")
+                        QCoreApplication::translate("glimbo::QtFileDialogBackend",
+                                                    "%1\nThis file does not exist.\n"
+                                                    "Do you want to create it?")
                             .arg(QDir::toNativeSeparators(missing)),
                         QMessageBox::Yes | QMessageBox::No, this);
         box.setTextFormat(Qt::PlainText);

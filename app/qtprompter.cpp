@@ -96,15 +96,21 @@ void QtPrompter::whileBusy(const QString &text, const std::function<void()> &wor
 
 Prompter::ReplaceAnswer QtPrompter::askReplace(const QString &fileName)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm File Replace"),
-                    QStringLiteral("This folder already contains a file named '%1'.\n\n"
-                                   "Would you like to replace the existing file?")
+    QMessageBox box(QMessageBox::Question,
+                    QCoreApplication::translate("glimbo::QtPrompter", "Confirm File Replace"),
+                    QCoreApplication::translate("glimbo::QtPrompter",
+                                                "This folder already contains a file named "
+                                                "'%1'.\n\n"
+                                                "Would you like to replace the existing file?")
                         .arg(fileName),
                     QMessageBox::NoButton, m_owner);
     box.setTextFormat(Qt::PlainText);
-    QPushButton *yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    QPushButton *yesAll = box.addButton(QStringLiteral("Yes to &All"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    QPushButton *yes = box.addButton(
+        QCoreApplication::translate("glimbo::QtPrompter", "&Yes"), QMessageBox::YesRole);
+    QPushButton *yesAll = box.addButton(
+        QCoreApplication::translate("glimbo::QtPrompter", "Yes to &All"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(
+        QCoreApplication::translate("glimbo::QtPrompter", "&No"), QMessageBox::NoRole);
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(yes);
     box.setEscapeButton(cancel);
@@ -120,16 +126,21 @@ Prompter::ReplaceAnswer QtPrompter::askReplace(const QString &fileName)
 
 Prompter::CloseAnswer QtPrompter::askSaveBeforeClosing()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Glimbo like Game"),
-                    QStringLiteral("Save the level before closing?"), QMessageBox::NoButton,
-                    m_owner);
+    QMessageBox box(QMessageBox::Question,
+                    QCoreApplication::translate("glimbo::MainWindow", "Glimbo like Game"),
+                    QCoreApplication::translate("glimbo::QtPrompter",
+                                                "Save the level before closing?"),
+                    QMessageBox::NoButton, m_owner);
     box.setTextFormat(Qt::PlainText);
     // Spelled out: the platform's own names for these buttons vary ("Discard", "Close
     // without Saving").
-    QPushButton *save = box.addButton(QStringLiteral("&Save"), QMessageBox::AcceptRole);
-    QPushButton *dontSave = box.addButton(QStringLiteral("Do&n't Save"),
-                                          QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton *save = box.addButton(QCoreApplication::translate("glimbo::QtPrompter", "&Save"),
+                                      QMessageBox::AcceptRole);
+    QPushButton *dontSave = box.addButton(
+        QCoreApplication::translate("glimbo::QtPrompter", "Do&n't Save"),
+        QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QCoreApplication::translate("glimbo::QtPrompter", "Cancel"),
+                                        QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

@@ -4,6 +4,7 @@
 #include "dialoghints.h"
 #include "windowlook.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
@@ -40,10 +41,16 @@ const char *const SplashWindow::Banner[12] = {
     "'* =------------------=                                    *",
     "",
     "'*                                                         *",
-    "'* Please leave a comment and rate the game if you feel so *",
+    //: A line of the framed banner: keep it as wide, with the frame's "'*" and "*" at its ends
+    QT_TRANSLATE_NOOP("glimbo::SplashWindow",
+                      "'* Please leave a comment and rate the game if you feel so *"),
     "'*                                                         *",
-    "'* HAVE FUN WITH THIS GREAT GAME! (OK, it's not that great *",
-    "'* but it's not bad either)                                *",
+    //: A line of the framed banner: keep it as wide, with the frame's "'*" and "*" at its ends
+    QT_TRANSLATE_NOOP("glimbo::SplashWindow",
+                      "'* HAVE FUN WITH THIS GREAT GAME! (OK, it's not that great *"),
+    //: A line of the framed banner: keep it as wide, with the frame's "'*" and "*" at its ends
+    QT_TRANSLATE_NOOP("glimbo::SplashWindow",
+                      "'* but it's not bad either)                                *"),
     "'*                                                         *",
     "'***********************************************************",
 };
@@ -51,8 +58,9 @@ const char *const SplashWindow::Banner[12] = {
 QString SplashWindow::bannerText()
 {
     QString text;
+    // The frame and the game's name are no words to translate: they come back as they are.
     for (const char *line : Banner)
-        text += QString::fromLatin1(line) + QStringLiteral("\r\n");
+        text += tr(line) + QStringLiteral("\r\n");
     return text;
 }
 
@@ -60,7 +68,7 @@ SplashWindow::SplashWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Glimbo like Game"));
+    setWindowTitle(QCoreApplication::translate("glimbo::MainWindow", "Glimbo like Game"));
     setFixedSize(look::px(7575), look::px(3975));
     look::setWorkspaceBackground(this);
 
@@ -81,7 +89,7 @@ SplashWindow::SplashWindow(QWidget *parent)
     // A label shows CR LF as one line break.
     Label1->setText(bannerText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
-    Command1 = new QPushButton(QStringLiteral("Close"), this);
+    Command1 = new QPushButton(tr("Close"), this);
     Command1->setGeometry(look::rect(2880, 3480, 1815, 375));
     Command1->setFont(look::font(look::Narrow, 8.25, true));
     connect(Command1, &QPushButton::clicked, this, &SplashWindow::closeSplash);

@@ -32,7 +32,7 @@ QLineEdit *makeCounter(QWidget *parent, const char *name, QRect where)
 } // namespace
 
 StatusPanel::StatusPanel(StatusCounters &counters, PlayState &state, QWidget *parent)
-    : QGroupBox(QStringLiteral("Game"), parent), m_counters(counters)
+    : QGroupBox(tr("Game"), parent), m_counters(counters)
 {
     setObjectName(QStringLiteral("Frame2"));
     look::setWorkspaceBackground(this);
@@ -51,7 +51,7 @@ StatusPanel::StatusPanel(StatusCounters &counters, PlayState &state, QWidget *pa
     for (const Picture &p : pictures) {
         QLabel *l = look::makeTilePicture(this, p.image, look::rect(240, p.top, 495, 495));
         l->setObjectName(QLatin1String(p.name));
-        l->setToolTip(QString::fromLatin1(TileName(TileCodeOf(p.image))));
+        l->setToolTip(TileArt::shownName(TileCodeOf(p.image)));
     }
 
     QLineEdit *fields[StatusCounters::CounterCount] = {
@@ -75,7 +75,7 @@ StatusPanel::StatusPanel(StatusCounters &counters, PlayState &state, QWidget *pa
     lblStatus->setWordWrap(true);
     lblStatus->setTextFormat(Qt::PlainText);
 
-    m_command6 = new PressButton(QStringLiteral("New Game"), this);
+    m_command6 = new PressButton(tr("New Game"), this);
     m_command6->setObjectName(QStringLiteral("Command6"));
     m_command6->setGeometry(look::rect(120, 4080, 2415, 615));
     m_command6->setIcon(QIcon(TileArt::picture(QStringLiteral("page16"), 16, devicePixelRatioF())));

@@ -2,6 +2,7 @@
 
 #include "gamelog.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPen>
 #include <QPixmapCache>
@@ -85,6 +86,27 @@ QPixmap pixmap(TileImage image, qreal dpr)
 {
     const QString name = fileOf(image);
     return name.isEmpty() ? QPixmap() : picture(name, 32, dpr);
+}
+
+QString shownName(TileCode code)
+{
+    // The names TileName gives, for the translators: the level file's guide keeps them English.
+    [[maybe_unused]] static const char *const names[] = {
+        QT_TRANSLATE_NOOP("glimbo::TileName", "Player"),
+        QT_TRANSLATE_NOOP("glimbo::TileName", "Empty"),
+        QT_TRANSLATE_NOOP("glimbo::TileName", "Wall"),
+        QT_TRANSLATE_NOOP("glimbo::TileName", "Ammo"),
+        QT_TRANSLATE_NOOP("glimbo::TileName", "Pistol"),
+        QT_TRANSLATE_NOOP("glimbo::TileName", "Remains"),
+        QT_TRANSLATE_NOOP("glimbo::TileName", "Magic"),
+        QT_TRANSLATE_NOOP("glimbo::TileName", "Grenade"),
+        QT_TRANSLATE_NOOP("glimbo::TileName", "Blast"),
+        QT_TRANSLATE_NOOP("glimbo::TileName", "Health"),
+        QT_TRANSLATE_NOOP("glimbo::TileName", "Life"),
+        QT_TRANSLATE_NOOP("glimbo::TileName", "Door"),
+        QT_TRANSLATE_NOOP("glimbo::TileName", "Trap"),
+    };
+    return QCoreApplication::translate("glimbo::TileName", TileName(code));
 }
 
 } // namespace glimbo::TileArt

@@ -16,6 +16,9 @@ QPixmap pixmap(TileImage image, qreal devicePixelRatio);
 // Any embedded picture by its file's base name ("page16", "skull_crossbones").
 QPixmap picture(const QString &name, int logicalSize, qreal devicePixelRatio);
 
+// A tile's name as a tooltip shows it, in the player's language.
+QString shownName(TileCode code);
+
 } // namespace TileArt
 
 } // namespace glimbo

@@ -3,6 +3,7 @@
 #include "filedialogservice.h"
 #include "gamerules.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace glimbo {
@@ -29,10 +30,11 @@ ChosenFile FileChoosers::choose(bool save, const QString &initialDir, const QStr
                                          : m_service.ShowOpen(s, m_owner, true);
     ChosenFile chosen;
     if (result.tooManyFiles && m_tell)
-        m_tell(title, QStringLiteral("More than %1 files were chosen at once: a choice takes at "
-                                     "most %1, and the first of them is the one opened. "
-                                     "Nothing was opened.")
-                          .arg(MaxSelectedFiles));
+        m_tell(title, QCoreApplication::translate(
+                          "glimbo::FileChoosers",
+                          "More than %n files were chosen at once: a choice takes at most %n, "
+                          "and the first of them is the one opened. Nothing was opened.",
+                          nullptr, MaxSelectedFiles));
     if (result.cancelled || result.fileNames.isEmpty())
         return chosen;
     chosen.chosenDir = result.directory;
@@ -57,23 +59,30 @@ ChosenFile FileChoosers::chooseForEditor(bool save, const QString &filter, const
 
 ChosenFile FileChoosers::ChooseLevelToOpen()
 {
-    return chooseForEditor(false, filterOf({QStringLiteral("Level Files (*.lev)"), QStringLiteral("*.lev")}),
-                    QStringLiteral("Open Level"));
+    //: The pattern in brackets stays as it is
+    const QString levels =
+        QCoreApplication::translate("glimbo::FileChoosers", "Level Files (*.lev)");
+    return chooseForEditor(false, filterOf({levels, QStringLiteral("*.lev")}),
+                    QCoreApplication::translate("glimbo::FileChoosers", "Open Level"));
 }
 
 ChosenFile FileChoosers::ChooseBorderPicture()
 {
     return chooseForEditor(false,
                     // The pictures a pack's levels take along when it is installed.
-                    filterOf({QStringLiteral("Picture Files"),
+                    filterOf({QCoreApplication::translate("glimbo::FileChoosers", "Picture Files"),
                               Rules::PicturePatterns().join(QLatin1Char(';'))}),
-                    QStringLiteral("Open Border Picture"));
+                    QCoreApplication::translate("glimbo::FileChoosers", "Open Border Picture"));
 }
 
 ChosenFile FileChoosers::ChooseLevelToSave()
 {
-    return chooseForEditor(true, filterOf({QStringLiteral("Level Files(*.lev)"), QStringLiteral("*.lev")}),
-                    QStringLiteral("Save Level"), OFN::HideReadOnly);
+    //: The pattern in brackets stays as it is
+    const QString levels =
+        QCoreApplication::translate("glimbo::FileChoosers", "Level Files(*.lev)");
+    return chooseForEditor(true, filterOf({levels, QStringLiteral("*.lev")}),
+                    QCoreApplication::translate("glimbo::FileChoosers", "Save Level"),
+                    OFN::HideReadOnly);
 }
 
 ChosenFile FileChoosers::ChooseGamePack()
@@ -83,11 +92,17 @@ ChosenFile FileChoosers::ChooseGamePack()
     // alone and the archives alone follow.
     const QString archives =
         QStringLiteral("*.zip;*.tar;*.tar.gz;*.tgz;*.tar.xz;*.txz;*.tar.bz2;*.tbz2");
+    const QString packsAndArchives =
+        QCoreApplication::translate("glimbo::FileChoosers", "Game Packs and Archives");
+    //: The pattern in brackets stays as it is
+    const QString lists =
+        QCoreApplication::translate("glimbo::FileChoosers", "Game Pack Files (*.pak)");
+    const QString archived =
+        QCoreApplication::translate("glimbo::FileChoosers", "Game Pack Archives");
     return choose(false, m_programFolder + QLatin1Char('/'),
-           filterOf({QStringLiteral("Game Packs and Archives"), QStringLiteral("*.pak;") + archives,
-                     QStringLiteral("Game Pack Files (*.pak)"), QStringLiteral("*.pak"),
-                     QStringLiteral("Game Pack Archives"), archives}),
-           QStringLiteral("Install Game Pack"));
+           filterOf({packsAndArchives, QStringLiteral("*.pak;") + archives, lists,
+                     QStringLiteral("*.pak"), archived, archives}),
+           QCoreApplication::translate("glimbo::FileChoosers", "Install Game Pack"));
 }
 
 } // namespace glimbo

@@ -6,6 +6,8 @@
 #include "prompter.h"
 #include "randomobjects.h"
 
+#include <QCoreApplication>
+
 namespace glimbo {
 
 EditorActions::EditorActions(Board &board, LevelEditor &editor, EditorCommands &commands,
@@ -20,24 +22,30 @@ void EditorActions::paintCell(int n)
     m_history.begin(LevelHistory::Kind::Edit, QString());
     m_editor.PaintCell(n);
     const int cells = m_history.changedCells();
-    m_history.rename(cells == 1 ? QStringLiteral("paint 1 cell")
-                                : QStringLiteral("paint %1 cells").arg(cells));
+    // One cell has its own text: the game shows English without a translation loaded.
+    m_history.rename(cells == 1
+                         ? QCoreApplication::translate("glimbo::EditorActions", "paint 1 cell")
+                         : QCoreApplication::translate("glimbo::EditorActions", "paint %n cells",
+                                                       nullptr, cells));
     m_history.end();
 }
 
 void EditorActions::newLevel()
 {
     // Clearing the board is no work of its own: with nothing painted before, nothing is lost.
-    m_history.begin(LevelHistory::Kind::Carry, QStringLiteral("New"));
+    m_history.begin(LevelHistory::Kind::Carry,
+                    QCoreApplication::translate("glimbo::EditorActions", "New"));
     m_editor.newLevel();
     m_history.end();
 }
 
 void EditorActions::load()
 {
-    m_history.begin(LevelHistory::Kind::Carry, QStringLiteral("load"));
+    m_history.begin(LevelHistory::Kind::Carry,
+                    QCoreApplication::translate("glimbo::EditorActions", "load"));
     const EditorCommands::Opened opened = m_commands.load();
-    m_history.rename(QStringLiteral("load %1").arg(opened.fileName));
+    m_history.rename(
+        QCoreApplication::translate("glimbo::EditorActions", "load %1").arg(opened.fileName));
     m_history.end();
     // A file that ended early left cells or the border as they were: the board is then not
     // what the file holds.
@@ -61,14 +69,16 @@ bool EditorActions::save()
 
 void EditorActions::chooseBorder()
 {
-    m_history.begin(LevelHistory::Kind::Edit, QStringLiteral("border picture"));
+    m_history.begin(LevelHistory::Kind::Edit,
+                    QCoreApplication::translate("glimbo::EditorActions", "border picture"));
     m_commands.chooseBorder();
     m_history.end();
 }
 
 void EditorActions::placeRandomObjects()
 {
-    m_history.begin(LevelHistory::Kind::Edit, QStringLiteral("Random Objects"));
+    m_history.begin(LevelHistory::Kind::Edit,
+                    QCoreApplication::translate("glimbo::EditorActions", "Random Objects"));
     m_random.PlaceRandomObjects(RandomObjects::PassesPerPress);
     m_history.end();
 }
@@ -76,7 +86,9 @@ void EditorActions::placeRandomObjects()
 void EditorActions::editBorderPath(const QString &path)
 {
     if (!m_history.isOpen(m_borderEdit))
-        m_borderEdit = m_history.begin(LevelHistory::Kind::Edit, QStringLiteral("edit border path"));
+        m_borderEdit = m_history.begin(
+            LevelHistory::Kind::Edit,
+            QCoreApplication::translate("glimbo::EditorActions", "edit border path"));
     m_board.setBorderPath(path);
 }
 

@@ -10,6 +10,7 @@
 #include "progression.h"
 #include "prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLoggingCategory>
 
@@ -46,10 +47,11 @@ bool EditorCommands::save()
         qCDebug(lcEditor).noquote() << "Saved the level as" << QDir::toNativeSeparators(path);
         return true;
     }
-    const QString text = QStringLiteral("The level could not be saved as %1.\n%2")
+    const QString text = QCoreApplication::translate("glimbo::EditorCommands",
+                                                     "The level could not be saved as %1.\n%2")
                              .arg(QDir::toNativeSeparators(path), error);
     qCWarning(lcEditor).noquote() << text;
-    m_prompter.message(QStringLiteral("Save Level"), text);
+    m_prompter.message(QCoreApplication::translate("glimbo::FileChoosers", "Save Level"), text);
     return false;
 }
 
@@ -77,12 +79,14 @@ void EditorCommands::chooseBorder()
         m_board.setBorderPicture(picture);
     } else {
         // Told where the maker looks, not only in the log: the border did not change.
-        const QString text = QStringLiteral("The border picture %1 can't be read: the border "
-                                            "stays as it was, the level names the picture all "
-                                            "the same.")
+        const QString text = QCoreApplication::translate(
+                                 "glimbo::EditorCommands",
+                                 "The border picture %1 can't be read: the border stays as it "
+                                 "was, the level names the picture all the same.")
                                  .arg(QDir::toNativeSeparators(path));
         qCWarning(lcEditor).noquote() << text;
-        m_prompter.message(QStringLiteral("Open Border Picture"), text);
+        m_prompter.message(
+            QCoreApplication::translate("glimbo::FileChoosers", "Open Border Picture"), text);
     }
     m_board.setBorderPath(path);
 }

@@ -1,5 +1,7 @@
 #include "levelhistory.h"
 
+#include <QCoreApplication>
+
 namespace glimbo {
 
 namespace {
@@ -233,7 +235,7 @@ void LevelHistory::boardChanged(int n)
     const bool showed = openStepShows();
     // A change outside the maker's commands is play, until the next command begins.
     if (!m_open)
-        begin(Kind::Carry, QStringLiteral("play"));
+        begin(Kind::Carry, QCoreApplication::translate("glimbo::EditorActions", "play"));
     else
         measure(n);
     // A change that takes the board back to where the step began takes the step away again.

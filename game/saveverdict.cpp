@@ -5,6 +5,7 @@
 #include "solver.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
 
@@ -71,29 +72,27 @@ QString SaveVerdict::text(const check::Solution &s)
 {
     switch (s.outcome) {
     case check::Solution::Won:
-        return QStringLiteral("Saved: it can be won in %1")
-            .arg(check::plural(int(s.route.size()), "action", "actions"));
+        // One action has its own text: the game shows English without a translation loaded.
+        if (s.route.size() == 1)
+            return QCoreApplication::translate("glimbo::SaveVerdict", "Saved: it can be won in 1 action");
+        return QCoreApplication::translate("glimbo::SaveVerdict", "Saved: it can be won in %n actions", nullptr, int(s.route.size()));
     case check::Solution::CannotBeWon:
         break;
     case check::Solution::NotDecided:
-        return QStringLiteral("Saved; not decided");
+        return QCoreApplication::translate("glimbo::SaveVerdict", "Saved; not decided");
     }
     // Why, as short as the strip's one line needs it; glimbo-check tells the walls and
     // grenades in full.
     QString why;
     switch (s.reason) {
-    case check::Solution::DoesNotLoad: why = QStringLiteral("the level does not load"); break;
-    case check::Solution::NoDoor: why = QStringLiteral("no door"); break;
-    case check::Solution::PlayerWalledIn: why = QStringLiteral("the player is walled in"); break;
-    case check::Solution::LastLife:
-        why = QStringLiteral("every way to a door costs the last life");
-        break;
-    case check::Solution::WalledInOrLastLife:
-        why = QStringLiteral("walled in, or the lives run out");
-        break;
-    default: why = QStringLiteral("the door is walled in"); break;
+    case check::Solution::DoesNotLoad: why = QCoreApplication::translate("glimbo::SaveVerdict", "the level does not load"); break;
+    case check::Solution::NoDoor: why = QCoreApplication::translate("glimbo::SaveVerdict", "no door"); break;
+    case check::Solution::PlayerWalledIn: why = QCoreApplication::translate("glimbo::SaveVerdict", "the player is walled in"); break;
+    case check::Solution::LastLife: why = QCoreApplication::translate("glimbo::SaveVerdict", "every way to a door costs the last life"); break;
+    case check::Solution::WalledInOrLastLife: why = QCoreApplication::translate("glimbo::SaveVerdict", "walled in, or the lives run out"); break;
+    default: why = QCoreApplication::translate("glimbo::SaveVerdict", "the door is walled in"); break;
     }
-    return QStringLiteral("Saved, but it cannot be won: ") + why;
+    return QCoreApplication::translate("glimbo::SaveVerdict", "Saved, but it cannot be won: %1").arg(why);
 }
 
 } // namespace glimbo

@@ -6,6 +6,7 @@
 #include "prompter.h"
 #include "stagedinstall.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,11 +25,11 @@ ArchivedPack::ArchivedPack(const QString &archivePath, StagedInstall &stage, Pro
     const QString archiveName = QFileInfo(archivePath).fileName();
     auto refuse = [&](const QString &why) {
         prompter.message(InstallTitle(),
-                         QStringLiteral("%1 can't be installed: %2.\nNothing was installed.")
+                         QCoreApplication::translate("glimbo::ArchivedPack", "%1 can't be installed: %2.\nNothing was installed.")
                              .arg(archiveName, why));
     };
     if (!stage.valid()) {
-        refuse(QStringLiteral("no folder to unpack it in can be made in %1: %2")
+        refuse(QCoreApplication::translate("glimbo::ArchivedPack", "no folder to unpack it in can be made in %1: %2")
                    .arg(QDir::toNativeSeparators(stage.destination()), stage.errorString()));
         return;
     }
@@ -36,7 +37,7 @@ ArchivedPack::ArchivedPack(const QString &archivePath, StagedInstall &stage, Pro
     ArchiveUnpack unpacked;
     QString unopened;
     // The file is opened and read on the reading's own thread; nothing else is shared with it.
-    prompter.whileBusy(QStringLiteral("Reading %1 ...").arg(archiveName), [&] {
+    prompter.whileBusy(QCoreApplication::translate("glimbo::ArchivedPack", "Reading %1 ...").arg(archiveName), [&] {
         QFile archive(archivePath);
         if (!archive.open(QIODevice::ReadOnly)) {
             unopened = archive.errorString();
@@ -45,7 +46,7 @@ ArchivedPack::ArchivedPack(const QString &archivePath, StagedInstall &stage, Pro
         unpacked = UnpackPackArchive(archive, folder, [&stage] { stage.step(); });
     });
     if (!unopened.isEmpty()) {
-        refuse(QStringLiteral("it can't be opened: %1").arg(unopened));
+        refuse(QCoreApplication::translate("glimbo::ArchivedPack", "it can't be opened: %1").arg(unopened));
         return;
     }
     if (!unpacked.ok) {
@@ -53,8 +54,8 @@ ArchivedPack::ArchivedPack(const QString &archivePath, StagedInstall &stage, Pro
         return;
     }
     if (!unpacked.ignored.isEmpty())
-        m_leftOut = QStringLiteral("%1 holds files that are not the pack's list file, levels or "
-                                   "pictures; they are not installed:\n%2")
+        m_leftOut = QCoreApplication::translate("glimbo::ArchivedPack", "%1 holds files that are not the pack's list file, levels or "
+                       "pictures; they are not installed:\n%2")
                         .arg(archiveName,
                              ShownNameLines(unpacked.ignored, IgnoredShown).join(QLatin1Char('\n')));
     m_listFile = folder + QLatin1Char('/') + unpacked.listFile;

@@ -5,6 +5,8 @@
 #include "archivenames.h"
 #include "packarchive.h"
 
+#include <QCoreApplication>
+
 namespace glimbo::archive {
 
 namespace {
@@ -14,35 +16,42 @@ constexpr int LongestNamePart = 255;
 
 } // namespace
 
-QString EntryText(const QString &name) { return QStringLiteral("the entry ") + ShownName(name); }
-QString EntryText(const QByteArray &raw) { return QStringLiteral("the entry ") + ShownRawName(raw); }
+QString EntryText(const QString &name)
+{
+    return QCoreApplication::translate("glimbo::PackArchive", "the entry %1").arg(ShownName(name));
+}
+
+QString EntryText(const QByteArray &raw)
+{
+    return QCoreApplication::translate("glimbo::PackArchive", "the entry %1").arg(ShownRawName(raw));
+}
 
 QString CheckEntryName(const QString &name, QStringList &parts)
 {
     // The limits first, so that what follows costs no more than the name is long.
     if (name.toUtf8().size() > ArchiveLimits::NameBytes)
-        return EntryText(name)
-            + QStringLiteral(" has a path longer than %1 bytes").arg(ArchiveLimits::NameBytes);
+        return QCoreApplication::translate("glimbo::PackArchive", "%1 has a path longer than %n bytes", nullptr, ArchiveLimits::NameBytes)
+            .arg(EntryText(name));
     for (const QChar c : name) {
         const char16_t u = c.unicode();
         if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0))
-            return EntryText(name) + QStringLiteral(" has a control character in its name");
+            return QCoreApplication::translate("glimbo::PackArchive", "%1 has a control character in its name").arg(EntryText(name));
     }
     if (name.startsWith(QLatin1Char('/')))
-        return EntryText(name) + QStringLiteral(" has an absolute path");
+        return QCoreApplication::translate("glimbo::PackArchive", "%1 has an absolute path").arg(EntryText(name));
     for (const QString &part : name.split(QLatin1Char('/'))) {
         if (part.isEmpty() || part == QLatin1String("."))
             continue;
         if (part == QLatin1String(".."))
-            return EntryText(name) + QStringLiteral(" has \"..\" in its path");
+            return QCoreApplication::translate("glimbo::PackArchive", "%1 has \"..\" in its path").arg(EntryText(name));
         if (part.toUtf8().size() > LongestNamePart)
-            return EntryText(name)
-                + QStringLiteral(" has a name longer than %1 bytes").arg(LongestNamePart);
+            return QCoreApplication::translate("glimbo::PackArchive", "%1 has a name longer than %n bytes", nullptr, LongestNamePart)
+                .arg(EntryText(name));
         parts << part;
     }
     if (parts.size() > ArchiveLimits::NameParts)
-        return EntryText(name) + QStringLiteral(" has a path of more than %1 parts")
-                                     .arg(ArchiveLimits::NameParts);
+        return QCoreApplication::translate("glimbo::PackArchive", "%1 has a path of more than %n parts", nullptr, ArchiveLimits::NameParts)
+            .arg(EntryText(name));
     return {};
 }
 
@@ -73,12 +82,12 @@ QString NameTree::claim(const QStringList &parts, bool folder)
         const Node &there = m_nodes[*it];
         const QString path = parts.first(k + 1).join(QLatin1Char('/'));
         if (there.part != parts[k])
-            return QStringLiteral("the entries %1 and %2 differ only in case")
+            return QCoreApplication::translate("glimbo::PackArchive", "the entries %1 and %2 differ only in case")
                 .arg(ShownName(pathOf(*it)), ShownName(path));
         if (there.folder != isFolder)
-            return ShownName(path) + QStringLiteral(" is both a file and a folder");
+            return QCoreApplication::translate("glimbo::PackArchive", "%1 is both a file and a folder").arg(ShownName(path));
         if (last && !folder)
-            return EntryText(path) + QStringLiteral(" is there twice");
+            return QCoreApplication::translate("glimbo::PackArchive", "%1 is there twice").arg(EntryText(path));
         parent = *it;
     }
     return {};

@@ -1,5 +1,6 @@
 #include "archivenames.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <array>
@@ -121,7 +122,8 @@ QStringList ShownNameLines(const QStringList &names, qsizetype most)
     for (qsizetype i = 0; i < std::min(names.size(), most); ++i)
         lines << unquoted(names[i]);
     if (names.size() > lines.size())
-        lines << QStringLiteral("and %1 more").arg(names.size() - lines.size());
+        lines << QCoreApplication::translate("glimbo::PackInstaller", "and %n more", nullptr,
+                                             int(names.size() - lines.size()));
     return lines;
 }
 

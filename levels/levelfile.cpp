@@ -3,6 +3,7 @@
 #include "linereader.h"
 #include "safewrite.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSaveFile>
@@ -77,13 +78,13 @@ bool SaveLevelFile(const QString &path, const QByteArray &levelBytes, QString *e
 QString describeLevelLoad(LevelLoad result)
 {
     switch (result) {
-    case LevelLoad::Ok: return QStringLiteral("The level was loaded.");
-    case LevelLoad::CannotOpen: return QStringLiteral("The file can't be opened.");
+    case LevelLoad::Ok: return QCoreApplication::translate("glimbo::LevelFile", "The level was loaded.");
+    case LevelLoad::CannotOpen: return QCoreApplication::translate("glimbo::LevelFile", "The file can't be opened.");
     case LevelLoad::MissingCells:
-        return QStringLiteral("The file is cut short: it ends before the last cell of the board.");
+        return QCoreApplication::translate("glimbo::LevelFile", "The file is cut short: it ends before the last cell of the board.");
     case LevelLoad::MissingBorder:
-        return QStringLiteral("The file is cut short: it ends before the border picture line.");
-    case LevelLoad::NoPlayer: return QStringLiteral("The level has no player.");
+        return QCoreApplication::translate("glimbo::LevelFile", "The file is cut short: it ends before the border picture line.");
+    case LevelLoad::NoPlayer: return QCoreApplication::translate("glimbo::LevelFile", "The level has no player.");
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include "archivenames.h"
 #include "archivereading.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -47,20 +48,19 @@ QString findList(const QList<FileEntry> &files, FileEntry &list)
             lists << f;
     }
     if (lists.isEmpty())
-        return QStringLiteral("it holds no list file (.pak)");
+        return QCoreApplication::translate("glimbo::PackArchive", "it holds no list file (.pak)");
     if (lists.size() > 1) {
         QStringList names;
         for (const FileEntry &f : lists.first(std::min<qsizetype>(lists.size(), 5)))
             names << ShownName(f.path);
-        return QStringLiteral("it holds %1 list files, %2%3, where a pack has one")
-            .arg(lists.size())
+        return QCoreApplication::translate("glimbo::PackArchive", "it holds %n list files, %1%2, where a pack has one", nullptr, int(lists.size()))
             .arg(names.join(QStringLiteral(", ")),
                  lists.size() > names.size() ? QStringLiteral(", ...") : QString());
     }
     list = lists.first();
     if (list.folder.contains(QLatin1Char('/')))
-        return QStringLiteral("its list file %1 is more than one folder deep; it belongs at the "
-                              "archive's top or in one folder")
+        return QCoreApplication::translate("glimbo::PackArchive", "its list file %1 is more than one folder deep; it belongs at the archive's "
+                  "top or in one folder")
             .arg(ShownName(list.path));
     return {};
 }
@@ -109,14 +109,14 @@ ArchiveUnpack UnpackPackArchive(QIODevice &archive, const QString &folder,
     // changed in between: it is checked again, and it must hold what it held.
     Reading unpack(archive, wanted, folder, step);
     QString failed = archive.seek(start) ? unpack.run(false)
-                                         : QStringLiteral("it can't be read again: %1")
+                                         : QCoreApplication::translate("glimbo::PackArchive", "it can't be read again: %1")
                                                .arg(archive.errorString());
     const auto samePath = [](const FileEntry &a, const FileEntry &b) { return a.path == b.path; };
     if (failed.isEmpty()
         && (!std::equal(check.files().cbegin(), check.files().cend(), unpack.files().cbegin(),
                         unpack.files().cend(), samePath)
             || unpack.written().size() != wanted.size()))
-        failed = QStringLiteral("it changed while it was read");
+        failed = QCoreApplication::translate("glimbo::PackArchive", "it changed while it was read");
     if (!failed.isEmpty()) {
         for (const QString &file : unpack.written())
             QFile::remove(file);

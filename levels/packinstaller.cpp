@@ -11,6 +11,7 @@
 #include "safewrite.h"
 #include "stagedinstall.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,7 +25,7 @@ namespace glimbo {
 
 QString InstallTitle()
 {
-    return QStringLiteral("Install Game Pack");
+    return QCoreApplication::translate("glimbo::FileChoosers", "Install Game Pack");
 }
 
 namespace {
@@ -69,19 +70,23 @@ QString levelsLine(const QString &listFile)
     // One name past the menu's entries tells whether the list has more than the menu shows.
     const QStringList names = ReadLevelNames(list, MenuLevelEntries + 1);
     if (names.isEmpty())
-        return QStringLiteral("Its list names no level.");
+        return QCoreApplication::translate("glimbo::PackInstaller", "Its list names no level.");
     QStringList shown;
     for (qsizetype i = 0; i < std::min<qsizetype>(names.size(), MenuLevelEntries); ++i)
         shown << MenuName(names[i]);
     if (names.size() > MenuLevelEntries)
-        return QStringLiteral("Its first %1 levels, which the New Game menu lists: %2; its list "
-                              "names more.")
-            .arg(MenuLevelEntries)
+        return QCoreApplication::translate("glimbo::PackInstaller",
+                                           "Its first %n levels, which the New Game menu lists: "
+                                           "%1; its list names more.",
+                                           nullptr, MenuLevelEntries)
             .arg(shown.join(QStringLiteral(", ")));
-    return QStringLiteral("%1: %2.")
-        .arg(names.size() == 1 ? QStringLiteral("Its level")
-                               : QStringLiteral("Its %1 levels").arg(names.size()),
-             shown.join(QStringLiteral(", ")));
+    // One level has its own text: the game shows English without a translation loaded.
+    if (names.size() == 1)
+        return QCoreApplication::translate("glimbo::PackInstaller", "Its level: %1.")
+            .arg(shown.first());
+    return QCoreApplication::translate("glimbo::PackInstaller", "Its %n levels: %1.", nullptr,
+                                       int(names.size()))
+        .arg(shown.join(QStringLiteral(", ")));
 }
 
 // The levels the list names past the last level file there is: play ends before them. None
@@ -108,15 +113,18 @@ QString missingLine(const QString &listFile, const QString &packFolder)
     constexpr qsizetype Shown = 10;
     QStringList shown = missing.first(std::min(missing.size(), Shown));
     if (missing.size() > shown.size())
-        shown << QStringLiteral("and %1 more").arg(missing.size() - shown.size());
+        shown << QCoreApplication::translate("glimbo::PackInstaller", "and %n more", nullptr,
+                                             int(missing.size() - shown.size()));
     if (missing.size() == 1)
-        return QStringLiteral("The list names %1 as level %2, but there is no Level%2.lev: the "
-                              "pack ends before it.")
+        return QCoreApplication::translate("glimbo::PackInstaller",
+                                           "The list names %1 as level %2, but there is no "
+                                           "Level%2.lev: the pack ends before it.")
             .arg(shown.first())
             .arg(first);
-    return QStringLiteral("The list names %1 more levels from level %2 on (%3), but there is no "
-                          "Level%2.lev: the pack ends before them.")
-        .arg(missing.size())
+    return QCoreApplication::translate("glimbo::PackInstaller",
+                                       "The list names %n more levels from level %1 on (%2), but "
+                                       "there is no Level%1.lev: the pack ends before them.",
+                                       nullptr, int(missing.size()))
         .arg(first)
         .arg(shown.join(QStringLiteral(", ")));
 }
@@ -159,7 +167,8 @@ void PackInstaller::Copy::file(const QString &source, const QString &installed,
         return; // already where it belongs
     if (to.exists()) {
         if (to.isDir()) {
-            fail(QStringLiteral("Cannot copy %1: a folder of that name is in the way.")
+            fail(QCoreApplication::translate("glimbo::PackInstaller",
+                                             "Cannot copy %1: a folder of that name is in the way.")
                      .arg(from.fileName()));
             return;
         }
@@ -181,7 +190,9 @@ void PackInstaller::Copy::file(const QString &source, const QString &installed,
         const auto writeBits =
             QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
         if (!to.isWritable() || !(to.permissions() & writeBits)) {
-            fail(QStringLiteral("Cannot copy %1: the file it would replace is read-only.")
+            fail(QCoreApplication::translate(
+                     "glimbo::PackInstaller",
+                     "Cannot copy %1: the file it would replace is read-only.")
                      .arg(from.fileName()));
             return;
         }
@@ -202,7 +213,8 @@ void PackInstaller::Copy::file(const QString &source, const QString &installed,
         qCDebug(lcInstall).noquote() << "Staged" << QDir::toNativeSeparators(source) << "for"
                                      << QDir::toNativeSeparators(installed);
     else
-        fail(QStringLiteral("Cannot copy %1 to %2:\n%3").arg(from.fileName(), shownFolder, error));
+        fail(QCoreApplication::translate("glimbo::PackInstaller", "Cannot copy %1 to %2:\n%3")
+                 .arg(from.fileName(), shownFolder, error));
 }
 
 PackInstaller::PackInstaller(QString programFolder, QString playerFolder,
@@ -242,9 +254,11 @@ void PackInstaller::install()
     // left over from another dialog) names no pack, and nothing of it is installed.
     if (!file.chosenFile.endsWith(Rules::ListFileEnding, Qt::CaseInsensitive)) {
         m_prompter.message(InstallTitle(),
-                           QStringLiteral("\"%1\" can't be installed: a game pack is installed "
-                                          "from its list file, whose name ends in \".pak\", or "
-                                          "from an archive of its folder.")
+                           QCoreApplication::translate(
+                               "glimbo::PackInstaller",
+                               "\"%1\" can't be installed: a game pack is installed from its "
+                               "list file, whose name ends in \".pak\", or from an archive of "
+                               "its folder.")
                                .arg(file.chosenFile));
         return;
     }
@@ -279,7 +293,8 @@ QString startPack(StagedInstall &stage, const QString &packName, const QString &
     if (!stage.valid())
         return stage.errorString();
     if ((existing.exists() || existing.isSymLink()) && !existing.isDir())
-        return QStringLiteral("a file of that name is in the way");
+        return QCoreApplication::translate("glimbo::PackInstaller",
+                                           "a file of that name is in the way");
     if (!stage.startPack(packName, error))
         qCWarning(lcInstall).noquote() << error;
     return error;
@@ -310,7 +325,8 @@ QStringList packFiles(const QFileInfo &list, const QString &packName)
 QString installedText(const QString &packName, const QString &destination, const QString &listName,
                       const QStringList &kept, const QString &note)
 {
-    QString text = QStringLiteral("The game pack \"%1\" is installed in %2.")
+    QString text = QCoreApplication::translate("glimbo::PackInstaller",
+                                               "The game pack \"%1\" is installed in %2.")
                        .arg(packName, QDir::toNativeSeparators(destination));
     const QString installedList = destination + QLatin1Char('/') + listName;
     if (const QString levels = levelsLine(installedList); !levels.isEmpty())
@@ -319,11 +335,16 @@ QString installedText(const QString &packName, const QString &destination, const
     if (const QString missing = missingLine(installedList, packFolder); !missing.isEmpty())
         text += QLatin1Char('\n') + missing;
     if (!kept.isEmpty())
-        text += QStringLiteral("\nKept as they were, as you chose: %1.")
-                    .arg(kept.join(QStringLiteral(", ")));
+        text += QLatin1Char('\n')
+                + QCoreApplication::translate("glimbo::PackInstaller",
+                                              "Kept as they were, as you chose: %1.")
+                      .arg(kept.join(QStringLiteral(", ")));
     if (!note.isEmpty())
         text += QLatin1Char('\n') + note;
-    return text + QStringLiteral("\nThe New Game menu lists it from the next start of the game.");
+    return text + QLatin1Char('\n')
+           + QCoreApplication::translate(
+               "glimbo::PackInstaller",
+               "The New Game menu lists it from the next start of the game.");
 }
 
 } // namespace
@@ -335,8 +356,10 @@ bool PackInstaller::installPack(const QString &listFile, StagedInstall &stage,
     const QString listName = chosen.fileName();
     const PackName pack = PackNameOf(listName);
     if (!pack.ok()) {
-        m_prompter.message(InstallTitle(),
-                           QStringLiteral("\"%1\" can't be installed: %2.").arg(listName, pack.refusal));
+        m_prompter.message(
+            InstallTitle(),
+            QCoreApplication::translate("glimbo::PackInstaller", "\"%1\" can't be installed: %2.")
+                .arg(listName, pack.refusal));
         return false;
     }
     const QString destination = stage.destination();
@@ -345,8 +368,9 @@ bool PackInstaller::installPack(const QString &listFile, StagedInstall &stage,
     copy.move = unpacked;
     // Nothing is staged, and nothing put in place, for a pack whose folder can't be there.
     if (const QString error = startPack(stage, pack.name, packFolder); !error.isEmpty()) {
-        copy.fail(QStringLiteral("Cannot create the folder %1: %2.")
-                      .arg(QDir::toNativeSeparators(packFolder), error));
+        copy.fail(
+            QCoreApplication::translate("glimbo::PackInstaller", "Cannot create the folder %1: %2.")
+                .arg(QDir::toNativeSeparators(packFolder), error));
         return false;
     }
     for (const QString &file : packFiles(chosen, pack.name)) {
@@ -360,14 +384,16 @@ bool PackInstaller::installPack(const QString &listFile, StagedInstall &stage,
     if (chosen.isFile())
         copy.file(listFile, destination + QLatin1Char('/') + listName, stage.listFile());
     else
-        copy.fail(QStringLiteral("Cannot copy %1: there is no such file.")
+        copy.fail(QCoreApplication::translate("glimbo::PackInstaller",
+                                              "Cannot copy %1: there is no such file.")
                       .arg(QDir::toNativeSeparators(listFile)));
     if (copy.cancelled)
         return false;
     // What could be staged goes in place even where a copy failed, as a desktop copy leaves
     // the files it managed.
     if (QString error; !stage.commit(error)) {
-        copy.fail(QStringLiteral("Cannot put the game pack \"%1\" in place in %2:\n%3")
+        copy.fail(QCoreApplication::translate("glimbo::PackInstaller",
+                                              "Cannot put the game pack \"%1\" in place in %2:\n%3")
                       .arg(pack.name, QDir::toNativeSeparators(destination), error));
         return false;
     }

@@ -8,6 +8,7 @@
 #include "playstate.h"
 #include "prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -95,15 +96,15 @@ void Progression::StartLevel(int levelNumber)
         qCDebug(lcLevels).noquote()
             << QStringLiteral("The game pack \"%1\" has no level %2: it is won").arg(pack).arg(levelNumber);
         if (m_showMessage)
-            m_showMessage(QStringLiteral("You won!!!"));
+            m_showMessage(QCoreApplication::translate("glimbo::Progression", "You won!!!"));
         return;
     }
     qCWarning(lcLevels).noquote()
         << QStringLiteral("Level %1 of the game pack \"%2\" can't be played: %3 (%4)")
                .arg(levelNumber)
                .arg(pack, describeLevelLoad(result), QDir::toNativeSeparators(path));
-    m_prompter.message(QStringLiteral("Level can't be loaded"),
-                       QStringLiteral("Level %1 of the game pack \"%2\" can't be played.\n%3\n\n%4")
+    m_prompter.message(QCoreApplication::translate("glimbo::Progression", "Level can't be loaded"),
+                       QCoreApplication::translate("glimbo::Progression", "Level %1 of the game pack \"%2\" can't be played.\n%3\n\n%4")
                            .arg(levelNumber)
                            .arg(pack, describeLevelLoad(result), QDir::toNativeSeparators(path)));
     // As when the message window closes after the end of a pack.
@@ -130,7 +131,7 @@ void Progression::livesGone()
 {
     const int level = m_state.runningLevel();
     m_state.ResetGame();
-    m_state.setStatus(QStringLiteral("You are dead!"));
+    m_state.setStatus(QCoreApplication::translate("glimbo::Progression", "You are dead!"));
     // Only a level of a pack starts again; one loaded in the editor has nothing to go back to.
     if (level > 0)
         StartLevel(level);

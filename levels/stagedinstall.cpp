@@ -4,6 +4,7 @@
 #include "gamerules.h"
 #include "packnames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -35,7 +36,7 @@ bool renamed(const QString &from, const QString &to, QString &error)
 {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return true;
-    error = QStringLiteral("%1 can't be moved to %2: %3")
+    error = QCoreApplication::translate("glimbo::StagedInstall", "%1 can't be moved to %2: %3")
                 .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to), lastError());
     return false;
 }
@@ -68,7 +69,7 @@ bool keep(const QFileInfo &from, const QString &to, QString &error)
                || QFile::copy(from.filePath(), to)) {
         return true;
     }
-    error = QStringLiteral("%1 can't be kept: %2")
+    error = QCoreApplication::translate("glimbo::StagedInstall", "%1 can't be kept: %2")
                 .arg(QDir::toNativeSeparators(from.filePath()), lastError());
     return false;
 }
@@ -129,8 +130,7 @@ int lockFolder(const QString &folder)
 StagedInstall::StagedInstall(const QString &destination) : m_destination(destination)
 {
     if (!QDir().mkpath(destination)) {
-        m_error = QStringLiteral("the folder %1 can't be made")
-                      .arg(QDir::toNativeSeparators(destination));
+        m_error = QCoreApplication::translate("glimbo::StagedInstall", "the folder %1 can't be made").arg(QDir::toNativeSeparators(destination));
         return;
     }
     // QTemporaryDir makes it for us alone; the dot keeps it out of a listing of the folder.
@@ -142,7 +142,7 @@ StagedInstall::StagedInstall(const QString &destination) : m_destination(destina
     folder.setAutoRemove(false);
     m_lock = lockFolder(folder.path());
     if (m_lock < 0) {
-        m_error = QStringLiteral("%1 can't be locked: %2")
+        m_error = QCoreApplication::translate("glimbo::StagedInstall", "%1 can't be locked: %2")
                       .arg(QDir::toNativeSeparators(folder.path()), lastError());
         QDir(folder.path()).removeRecursively();
         return;
@@ -173,7 +173,7 @@ bool StagedInstall::startPack(const QString &name, QString &error)
     m_name = name;
     const QString pack = packFolder();
     if (!QDir().mkpath(pack)) {
-        error = QStringLiteral("the folder %1 can't be made").arg(QDir::toNativeSeparators(pack));
+        error = QCoreApplication::translate("glimbo::StagedInstall", "the folder %1 can't be made").arg(QDir::toNativeSeparators(pack));
         return false;
     }
     const QString installed = m_destination + QLatin1Char('/') + name;
@@ -200,7 +200,7 @@ bool StagedInstall::commit(QString &error)
     QSaveFile ready(readyFile(m_path));
     if (!ready.open(QIODevice::WriteOnly) || ready.write(m_name.toUtf8()) != m_name.toUtf8().size()
         || !ready.commit()) {
-        error = QStringLiteral("%1 can't be written: %2")
+        error = QCoreApplication::translate("glimbo::StagedInstall", "%1 can't be written: %2")
                     .arg(QDir::toNativeSeparators(ready.fileName()), ready.errorString());
         return false;
     }

@@ -7,6 +7,8 @@
 #include "soundeffects.h"
 #include "statuscounters.h"
 
+#include <QCoreApplication>
+
 namespace glimbo {
 
 PlayerMoves::PlayerMoves(Board &board, StatusCounters &counters, PlayState &state,
@@ -27,9 +29,11 @@ void PlayerMoves::keyDown(int n, Key key)
     case Key::Down: MoveDown(n); break;
     case Key::Ctrl:
         if (m_counters.ammo() == 0)
-            m_state.setStatus(QStringLiteral("You don't have ammo"));
+            m_state.setStatus(
+                QCoreApplication::translate("glimbo::PlayerMoves", "You don't have ammo"));
         else if (!m_counters.hasPistol())
-            m_state.setStatus(QStringLiteral("You don't have a pistol"));
+            m_state.setStatus(
+                QCoreApplication::translate("glimbo::PlayerMoves", "You don't have a pistol"));
         else if (!m_flights.bulletFlying()) {
             m_sounds.PlaySoundEffect(m_sounds.soundSlots().sndShot);
             m_counters.setAmmo(m_counters.ammo() - 1);
@@ -38,7 +42,8 @@ void PlayerMoves::keyDown(int n, Key key)
         break;
     case Key::Shift:
         if (m_counters.grenades() == 0)
-            m_state.setStatus(QStringLiteral("You don't have grenade"));
+            m_state.setStatus(
+                QCoreApplication::translate("glimbo::PlayerMoves", "You don't have grenade"));
         else if (!m_flights.grenadeFlying()) {
             m_counters.setGrenades(m_counters.grenades() - 1);
             m_flights.ThrowGrenade(n);
@@ -86,48 +91,55 @@ bool PlayerMoves::EnterCell(int t)
         return false;
     case TileKind::Ammo:
         c.setAmmo(c.ammo() + Rules::AmmoPickUp);
-        st.setStatus(QStringLiteral("You got %1 ammo").arg(Rules::AmmoPickUp));
+        st.setStatus(QCoreApplication::translate("glimbo::PlayerMoves", "You got %n ammo", nullptr,
+                                                 Rules::AmmoPickUp));
         m_sounds.PlaySoundEffect(snd.sndAmmo);
         if (!c.hasPistol())
-            st.appendStatus(QStringLiteral(",but you must get a pistol to fire."));
+            st.appendStatus(QCoreApplication::translate("glimbo::PlayerMoves",
+                                                        ",but you must get a pistol to fire."));
         return true;
     case TileKind::Pistol:
         c.givePistol();
-        st.setStatus(QStringLiteral("You got a pistol"));
+        st.setStatus(QCoreApplication::translate("glimbo::PlayerMoves", "You got a pistol"));
         m_sounds.PlaySoundEffect(snd.sndWeapon);
         if (c.text(StatusCounters::Ammo) == QLatin1String("0"))
-            st.appendStatus(QStringLiteral(",but you don't have ammo to fire."));
+            st.appendStatus(QCoreApplication::translate("glimbo::PlayerMoves",
+                                                        ",but you don't have ammo to fire."));
         return true;
     case TileKind::Magic:
         c.setMagic(c.magic() + Rules::MagicPickUp);
         m_sounds.PlaySoundEffect(snd.sndMagic);
-        st.setStatus(QStringLiteral("You got magical powers"));
+        st.setStatus(QCoreApplication::translate("glimbo::PlayerMoves", "You got magical powers"));
         return true;
     case TileKind::Grenade:
         c.setGrenades(c.grenades() + Rules::GrenadePickUp);
         m_sounds.PlaySoundEffect(snd.sndWeapon);
-        st.setStatus(QStringLiteral("You got a grenade"));
+        st.setStatus(QCoreApplication::translate("glimbo::PlayerMoves", "You got a grenade"));
         return true;
     case TileKind::Health:
         c.setHealth(c.health() + Rules::HealthPickUp);
-        st.setStatus(QStringLiteral("You got %1 health points").arg(Rules::HealthPickUp));
+        st.setStatus(QCoreApplication::translate("glimbo::PlayerMoves", "You got %n health points",
+                                                 nullptr, Rules::HealthPickUp));
         m_sounds.PlaySoundEffect(snd.sndHealth);
         if (c.health() > Rules::FullHealth) {
             c.setHealth(Rules::FullHealth);
-            st.setStatus(QStringLiteral("You didn't get full %1 health points, because the max is %2")
-                             .arg(Rules::HealthPickUp)
+            st.setStatus(QCoreApplication::translate(
+                             "glimbo::PlayerMoves",
+                             "You didn't get full %n health points, because the max is %1",
+                             nullptr, Rules::HealthPickUp)
                              .arg(Rules::FullHealth));
         }
         return true;
     case TileKind::Life:
         c.setLives(c.lives() + Rules::LifePickUp);
-        st.setStatus(QStringLiteral("You got one live"));
+        st.setStatus(QCoreApplication::translate("glimbo::PlayerMoves", "You got one live"));
         m_sounds.PlaySoundEffect(snd.sndLife);
         return true;
     case TileKind::Trap:
         // Told before the health is written: a life lost, or the last one and the level
         // started again, is told inside that write and must be what the player reads.
-        st.setStatus(QStringLiteral("You lost %1 health points").arg(Rules::TrapDamage));
+        st.setStatus(QCoreApplication::translate("glimbo::PlayerMoves", "You lost %n health points",
+                                                 nullptr, Rules::TrapDamage));
         c.setHealth(c.health() - Rules::TrapDamage);
         return true;
     default:

@@ -1,5 +1,7 @@
 #include "playrules.h"
 
+#include <QCoreApplication>
+
 namespace glimbo {
 
 // The hooks between the rules: the lives rule calls out when the last life went, and tells a
@@ -8,7 +10,10 @@ namespace glimbo {
 PlayRules::PlayRules(PlayHooks hooks)
     : m_hooks(std::move(hooks)),
       m_counters([this] { if (m_hooks.livesGone) m_hooks.livesGone(); },
-                 [this] { m_state.setStatus(QStringLiteral("You lost a life")); }),
+                 [this] {
+                     m_state.setStatus(
+                         QCoreApplication::translate("glimbo::PlayRules", "You lost a life"));
+                 }),
       m_state(m_board, m_counters),
       m_sounds(m_hooks.sound ? *m_hooks.sound : m_silence),
       m_flights(m_board, m_counters, m_sounds, TimerBullet, TimerGrenade,
