@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
 .PHONY: deps test-deps package-deps configure build run test deb install-user uninstall-user \
-	test-fresh-root bench fuzz test-sanitize mutate clazy clean
+	test-fresh-root bench fuzz test-sanitize mutate clazy translations clean
 
 # What building and playing needs; the tests' own tools come only with `make test`.
 deps:
@@ -89,6 +89,12 @@ clazy: test-deps build
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: test-deps
 	bash scripts/test-sanitize
+
+# The translations' files translations/glimbo_LANG.ts brought up to date with the texts of the
+# sources (lupdate): new texts come in unfinished, for the translators; the build turns them
+# into what the game loads.
+translations: configure
+	cmake --build $(BUILD_DIR) --target glimbo_lupdate
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -7,9 +7,10 @@
 build: makes glimbo_VERSION_ARCH.deb in FOLDER with CPack and checks what a Debian user gets
 from it: the game in /usr/games, its data and the shipped pack in /usr/share/games/glimbo, the
 module, both manual pages, the desktop's files, copyright and changelog, no link in /usr/bin,
-dependencies computed from the programs, with the fonts and without any tool the tests use, and
-the three programs hardened as Debian hardens its own (hardening-check: any "no" fails but
-the two below that no build of this code on Debian 12 can turn).
+dependencies computed from the programs, with the fonts and without any tool the tests use,
+Qt's translations recommended, and the three programs hardened as Debian hardens its own
+(hardening-check: any "no" fails but the two below that no build of this code on Debian 12
+can turn).
 
 lintian: runs lintian on that package. An error fails; so does a warning, or any note about
 hardening, that the notes do not list (each one left there is listed with its reason).
@@ -33,6 +34,9 @@ EXPECTED = [
     "usr/share/games/glimbo/Glimbo Trail.pak",
     "usr/share/games/glimbo/Glimbo Trail/Level1.lev",
     "usr/share/games/glimbo/gamepack.txt",
+    "usr/share/games/glimbo/translations/glimbo_de.qm",
+    "usr/share/games/glimbo/translations/glimbo_fr.qm",
+    "usr/share/games/glimbo/translations/glimbo_es.qm",
     "usr/share/man/man6/glimbo.6.gz",
     "usr/share/man/man1/glimbo-check.1.gz",
     "usr/share/applications/io.github.glimbo.Glimbo.desktop",
@@ -105,7 +109,7 @@ def build(args):
                  for p in sorted(paths) if p.startswith("usr/bin/")]
 
     control = {}
-    for field in ("Package", "Version", "Section", "Depends"):
+    for field in ("Package", "Version", "Section", "Depends", "Recommends"):
         control[field] = run(["dpkg-deb", "--field", deb, field]).stdout.strip()
     depends = [d.strip().split()[0] for d in control["Depends"].split(",") if d.strip()]
     if control["Package"] != "glimbo" or control["Section"] != "games":
@@ -113,6 +117,10 @@ def build(args):
                                                              control["Section"]))
     problems += ["it does not depend on %s" % d for d in NEEDED if d not in depends]
     problems += ["it depends on %s, a tool of the tests" % d for d in depends if d in TEST_TOOLS]
+    # Qt's own dialogs speak the player's language only with Qt's translations.
+    recommends = [d.strip().split()[0] for d in control["Recommends"].split(",") if d.strip()]
+    if "qt6-translations-l10n" not in recommends:
+        problems.append("it does not recommend qt6-translations-l10n")
     if problems:
         return fail("the package %s is wrong:\n  %s" % (deb, "\n  ".join(problems)))
     print("%s: %d paths, Depends: %s" % (deb, len(paths), control["Depends"]))
