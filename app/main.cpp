@@ -1,6 +1,7 @@
 #include "installfolders.h"
 #include "mainwindow.h"
 #include "splashwindow.h"
+#include "translations.h"
 #include "windowlook.h"
 
 #include <QApplication>
@@ -15,6 +16,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("glimbo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.glimbo.Glimbo"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // In the desktop's language from the first window on: the splash has texts too.
+    glimbo::InstallTranslations(glimbo::TranslationsFolder(
+        glimbo::FindInstallFolders(QCoreApplication::applicationDirPath()).program));
 
     std::unique_ptr<glimbo::MainWindow> mainWindow;
     auto *splash = new glimbo::SplashWindow;

@@ -288,6 +288,9 @@ class Session:
                    XDG_CACHE_HOME=os.path.join(home, ".cache"),
                    XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                    XDG_RUNTIME_DIR=runtime)
+        # The tests read the game's English texts, whatever the desktop that runs them speaks;
+        # a test of another language sets its own.
+        env["LANGUAGE"] = "en"
         self.env = env
         self.wait_for(lambda: self._run(["xdpyinfo"], check=False).returncode == 0,
                       timeout, "the X server on %s answering xdpyinfo" % self.display)
