@@ -74,8 +74,11 @@ QString SaveVerdict::text(const check::Solution &s)
     case check::Solution::Won:
         // One action has its own text: the game shows English without a translation loaded.
         if (s.route.size() == 1)
-            return QCoreApplication::translate("glimbo::SaveVerdict", "Saved: it can be won in 1 action");
-        return QCoreApplication::translate("glimbo::SaveVerdict", "Saved: it can be won in %n actions", nullptr, int(s.route.size()));
+            return QCoreApplication::translate("glimbo::SaveVerdict",
+                                               "Saved: it can be won in 1 action");
+        return QCoreApplication::translate("glimbo::SaveVerdict",
+                                           "Saved: it can be won in %n actions", nullptr,
+                                           int(s.route.size()));
     case check::Solution::CannotBeWon:
         break;
     case check::Solution::NotDecided:
@@ -85,14 +88,28 @@ QString SaveVerdict::text(const check::Solution &s)
     // grenades in full.
     QString why;
     switch (s.reason) {
-    case check::Solution::DoesNotLoad: why = QCoreApplication::translate("glimbo::SaveVerdict", "the level does not load"); break;
-    case check::Solution::NoDoor: why = QCoreApplication::translate("glimbo::SaveVerdict", "no door"); break;
-    case check::Solution::PlayerWalledIn: why = QCoreApplication::translate("glimbo::SaveVerdict", "the player is walled in"); break;
-    case check::Solution::LastLife: why = QCoreApplication::translate("glimbo::SaveVerdict", "every way to a door costs the last life"); break;
-    case check::Solution::WalledInOrLastLife: why = QCoreApplication::translate("glimbo::SaveVerdict", "walled in, or the lives run out"); break;
-    default: why = QCoreApplication::translate("glimbo::SaveVerdict", "the door is walled in"); break;
+    case check::Solution::DoesNotLoad:
+        why = QCoreApplication::translate("glimbo::SaveVerdict", "the level does not load");
+        break;
+    case check::Solution::NoDoor:
+        why = QCoreApplication::translate("glimbo::SaveVerdict", "no door");
+        break;
+    case check::Solution::PlayerWalledIn:
+        why = QCoreApplication::translate("glimbo::SaveVerdict", "the player is walled in");
+        break;
+    case check::Solution::LastLife:
+        why = QCoreApplication::translate("glimbo::SaveVerdict",
+                                          "every way to a door costs the last life");
+        break;
+    case check::Solution::WalledInOrLastLife:
+        why = QCoreApplication::translate("glimbo::SaveVerdict", "walled in, or the lives run out");
+        break;
+    default:
+        why = QCoreApplication::translate("glimbo::SaveVerdict", "the door is walled in");
+        break;
     }
-    return QCoreApplication::translate("glimbo::SaveVerdict", "Saved, but it cannot be won: %1").arg(why);
+    return QCoreApplication::translate("glimbo::SaveVerdict", "Saved, but it cannot be won: %1")
+        .arg(why);
 }
 
 } // namespace glimbo

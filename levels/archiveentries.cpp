@@ -23,34 +23,45 @@ QString EntryText(const QString &name)
 
 QString EntryText(const QByteArray &raw)
 {
-    return QCoreApplication::translate("glimbo::PackArchive", "the entry %1").arg(ShownRawName(raw));
+    return QCoreApplication::translate("glimbo::PackArchive", "the entry %1")
+        .arg(ShownRawName(raw));
 }
 
 QString CheckEntryName(const QString &name, QStringList &parts)
 {
     // The limits first, so that what follows costs no more than the name is long.
     if (name.toUtf8().size() > ArchiveLimits::NameBytes)
-        return QCoreApplication::translate("glimbo::PackArchive", "%1 has a path longer than %n bytes", nullptr, ArchiveLimits::NameBytes)
+        return QCoreApplication::translate("glimbo::PackArchive",
+                                           "%1 has a path longer than %n bytes", nullptr,
+                                           ArchiveLimits::NameBytes)
             .arg(EntryText(name));
     for (const QChar c : name) {
         const char16_t u = c.unicode();
         if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0))
-            return QCoreApplication::translate("glimbo::PackArchive", "%1 has a control character in its name").arg(EntryText(name));
+            return QCoreApplication::translate("glimbo::PackArchive",
+                                               "%1 has a control character in its name")
+                .arg(EntryText(name));
     }
     if (name.startsWith(QLatin1Char('/')))
-        return QCoreApplication::translate("glimbo::PackArchive", "%1 has an absolute path").arg(EntryText(name));
+        return QCoreApplication::translate("glimbo::PackArchive", "%1 has an absolute path")
+            .arg(EntryText(name));
     for (const QString &part : name.split(QLatin1Char('/'))) {
         if (part.isEmpty() || part == QLatin1String("."))
             continue;
         if (part == QLatin1String(".."))
-            return QCoreApplication::translate("glimbo::PackArchive", "%1 has \"..\" in its path").arg(EntryText(name));
+            return QCoreApplication::translate("glimbo::PackArchive", "%1 has \"..\" in its path")
+                .arg(EntryText(name));
         if (part.toUtf8().size() > LongestNamePart)
-            return QCoreApplication::translate("glimbo::PackArchive", "%1 has a name longer than %n bytes", nullptr, LongestNamePart)
+            return QCoreApplication::translate("glimbo::PackArchive",
+                                               "%1 has a name longer than %n bytes", nullptr,
+                                               LongestNamePart)
                 .arg(EntryText(name));
         parts << part;
     }
     if (parts.size() > ArchiveLimits::NameParts)
-        return QCoreApplication::translate("glimbo::PackArchive", "%1 has a path of more than %n parts", nullptr, ArchiveLimits::NameParts)
+        return QCoreApplication::translate("glimbo::PackArchive",
+                                           "%1 has a path of more than %n parts", nullptr,
+                                           ArchiveLimits::NameParts)
             .arg(EntryText(name));
     return {};
 }
@@ -82,12 +93,16 @@ QString NameTree::claim(const QStringList &parts, bool folder)
         const Node &there = m_nodes[*it];
         const QString path = parts.first(k + 1).join(QLatin1Char('/'));
         if (there.part != parts[k])
-            return QCoreApplication::translate("glimbo::PackArchive", "the entries %1 and %2 differ only in case")
+            return QCoreApplication::translate("glimbo::PackArchive",
+                                               "the entries %1 and %2 differ only in case")
                 .arg(ShownName(pathOf(*it)), ShownName(path));
         if (there.folder != isFolder)
-            return QCoreApplication::translate("glimbo::PackArchive", "%1 is both a file and a folder").arg(ShownName(path));
+            return QCoreApplication::translate("glimbo::PackArchive",
+                                               "%1 is both a file and a folder")
+                .arg(ShownName(path));
         if (last && !folder)
-            return QCoreApplication::translate("glimbo::PackArchive", "%1 is there twice").arg(EntryText(path));
+            return QCoreApplication::translate("glimbo::PackArchive", "%1 is there twice")
+                .arg(EntryText(path));
         parent = *it;
     }
     return {};

@@ -70,7 +70,8 @@ QString Reading::openArchive()
     m_archive.reset(archive_read_new());
     struct archive *a = m_archive.get();
     if (!a)
-        return QCoreApplication::translate("glimbo::PackArchive", "it can't be read: out of memory");
+        return QCoreApplication::translate("glimbo::PackArchive",
+                                           "it can't be read: out of memory");
     // Only what a pack is shared as. A filter that libarchive could only run as another
     // program is not taken: the archive is read here, by the library, or not at all.
     // A zip is read by its central directory at its end, as every zip tool reads it: a zip
@@ -81,8 +82,10 @@ QString Reading::openArchive()
         && archive_read_support_filter_xz(a) == ARCHIVE_OK
         && archive_read_support_filter_bzip2(a) == ARCHIVE_OK;
     if (!readable)
-        return QCoreApplication::translate("glimbo::PackArchive", "it can't be read: this build of libarchive lacks zip, tar, gzip, xz or "
-                  "bzip2");
+        return QCoreApplication::translate(
+            "glimbo::PackArchive",
+            "it can't be read: this build of libarchive lacks zip, tar, gzip, xz or "
+            "bzip2");
     archive_read_set_read_callback(a, readBlock);
     // No skip callback: what libarchive passes over it reads, and so counts.
     archive_read_set_seek_callback(a, seekTo);
@@ -100,7 +103,8 @@ QString Reading::readZipDirectory()
     const qint64 start = device.pos();
     ZipDirectory zip = ReadZipDirectory(device, ArchiveLimits::Entries);
     if (!device.seek(start))
-        return QCoreApplication::translate("glimbo::PackArchive", "it can't be read again: %1").arg(device.errorString());
+        return QCoreApplication::translate("glimbo::PackArchive", "it can't be read again: %1")
+            .arg(device.errorString());
     if (!zip.refusal.isEmpty())
         return zip.refusal;
     // Without its end, libarchive finds no zip either, and tells so in its words.
@@ -112,16 +116,20 @@ QString Reading::readZipDirectory()
 QString Reading::broken(const QString &where)
 {
     const char *why = archive_error_string(m_archive.get());
-    QString reason = why ? QString::fromUtf8(why).trimmed() : QCoreApplication::translate("glimbo::PackArchive", "an unknown error");
+    QString reason = why ? QString::fromUtf8(why).trimmed()
+                         : QCoreApplication::translate("glimbo::PackArchive", "an unknown error");
     // The reason goes inside a sentence of ours.
     while (reason.endsWith(QLatin1Char('.')))
         reason.chop(1);
     if (where.isEmpty())
-        return QCoreApplication::translate("glimbo::PackArchive", "it can't be read as an archive (it is broken, cut short or of another "
-                  "kind): %1")
+        return QCoreApplication::translate(
+                   "glimbo::PackArchive",
+                   "it can't be read as an archive (it is broken, cut short or of another "
+                   "kind): %1")
             .arg(reason);
     //: %1 says where: "at the entry ...", "before its first entry", "after the entry ..."
-    return QCoreApplication::translate("glimbo::PackArchive", "it is broken or cut short %1: %2").arg(where, reason);
+    return QCoreApplication::translate("glimbo::PackArchive", "it is broken or cut short %1: %2")
+        .arg(where, reason);
 }
 
 // The entry's name as text: a zip's from its directory, a tar's from its header, which is
@@ -137,24 +145,30 @@ QString Reading::nameOf(struct archive_entry *entry, int number, QString &name)
     std::optional<QString> text;
     if (m_zip) {
         if (number > m_zip->entries.size())
-            return QCoreApplication::translate("glimbo::PackArchive", "it changed while it was read");
+            return QCoreApplication::translate("glimbo::PackArchive",
+                                               "it changed while it was read");
         const ZipDirectory::Entry &listed = m_zip->entries[number - 1];
         // libarchive names the entry after its local header, which was found to agree with
         // the directory: another name now is another file.
         if (!raw.isEmpty() && raw != listed.raw && raw != listed.name.toUtf8())
-            return QCoreApplication::translate("glimbo::PackArchive", "it changed while it was read");
+            return QCoreApplication::translate("glimbo::PackArchive",
+                                               "it changed while it was read");
         raw = listed.raw;
         if (listed.decoded)
             text = listed.name;
     } else if (raw.isEmpty() && !archive_entry_pathname_w(entry)) {
         // libarchive gives up on a name that is marked UTF-8 and is not.
-        return QCoreApplication::translate("glimbo::PackArchive", "its entry number %1 has a name that is not UTF-8 (another encoding)")
+        return QCoreApplication::translate(
+                   "glimbo::PackArchive",
+                   "its entry number %1 has a name that is not UTF-8 (another encoding)")
             .arg(number);
     } else {
         text = Utf8Name(raw);
     }
     if (!text)
-        return QCoreApplication::translate("glimbo::PackArchive", "%1 has a name that is not UTF-8 (another encoding)").arg(EntryText(raw));
+        return QCoreApplication::translate("glimbo::PackArchive",
+                                           "%1 has a name that is not UTF-8 (another encoding)")
+            .arg(EntryText(raw));
     name = *text;
     return {};
 }
@@ -162,22 +176,29 @@ QString Reading::nameOf(struct archive_entry *entry, int number, QString &name)
 QString Reading::checkKind(struct archive_entry *entry, const QString &name)
 {
     if (archive_entry_hardlink(entry))
-        return QCoreApplication::translate("glimbo::PackArchive", "%1 is a hard link").arg(EntryText(name));
+        return QCoreApplication::translate("glimbo::PackArchive", "%1 is a hard link")
+            .arg(EntryText(name));
     switch (archive_entry_filetype(entry)) {
     case AE_IFREG:
     case AE_IFDIR:
         return {};
     case AE_IFLNK:
-        return QCoreApplication::translate("glimbo::PackArchive", "%1 is a symbolic link").arg(EntryText(name));
+        return QCoreApplication::translate("glimbo::PackArchive", "%1 is a symbolic link")
+            .arg(EntryText(name));
     case AE_IFCHR:
     case AE_IFBLK:
-        return QCoreApplication::translate("glimbo::PackArchive", "%1 is a device").arg(EntryText(name));
+        return QCoreApplication::translate("glimbo::PackArchive", "%1 is a device")
+            .arg(EntryText(name));
     case AE_IFIFO:
-        return QCoreApplication::translate("glimbo::PackArchive", "%1 is a FIFO").arg(EntryText(name));
+        return QCoreApplication::translate("glimbo::PackArchive", "%1 is a FIFO")
+            .arg(EntryText(name));
     case AE_IFSOCK:
-        return QCoreApplication::translate("glimbo::PackArchive", "%1 is a socket").arg(EntryText(name));
+        return QCoreApplication::translate("glimbo::PackArchive", "%1 is a socket")
+            .arg(EntryText(name));
     default:
-        return QCoreApplication::translate("glimbo::PackArchive", "%1 is neither a file nor a folder").arg(EntryText(name));
+        return QCoreApplication::translate("glimbo::PackArchive",
+                                           "%1 is neither a file nor a folder")
+            .arg(EntryText(name));
     }
 }
 
@@ -192,19 +213,23 @@ QString Reading::readData(const QString &name, QFile *out)
         if (n == 0)
             return {};
         if (n < 0)
-            return broken(QCoreApplication::translate("glimbo::PackArchive", "at %1").arg(EntryText(name)));
+            return broken(
+                QCoreApplication::translate("glimbo::PackArchive", "at %1").arg(EntryText(name)));
         unpacked += n;
         m_unpacked += n;
         if (m_unpacked > ArchiveLimits::Unpacked)
-            return QCoreApplication::translate("glimbo::PackArchive", "%1 takes the archive past %2 MiB unpacked")
+            return QCoreApplication::translate("glimbo::PackArchive",
+                                               "%1 takes the archive past %2 MiB unpacked")
                 .arg(EntryText(name), QString::number(ArchiveLimits::Unpacked / (1024 * 1024)));
         const qint64 packed = m_source.delivered - start;
         if (unpacked > ArchiveLimits::Ratio * (packed + RatioSlack))
-            return QCoreApplication::translate("glimbo::PackArchive", "%1 unpacks to more than %n times its packed size", nullptr,
-                      ArchiveLimits::Ratio)
+            return QCoreApplication::translate("glimbo::PackArchive",
+                                               "%1 unpacks to more than %n times its packed size",
+                                               nullptr, ArchiveLimits::Ratio)
                 .arg(EntryText(name));
         if (out && out->write(buffer, n) != n)
-            return QCoreApplication::translate("glimbo::PackArchive", "%1 can't be unpacked to %2: %3")
+            return QCoreApplication::translate("glimbo::PackArchive",
+                                               "%1 can't be unpacked to %2: %3")
                 .arg(EntryText(name), QDir::toNativeSeparators(out->fileName()),
                      out->errorString());
     }
@@ -222,7 +247,8 @@ QString Reading::writeEntry(struct archive_entry *entry, const QString &name,
         // NewOnly: the folder is ours and empty, and nothing is written through a name
         // that is already there.
         if (!out->open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return QCoreApplication::translate("glimbo::PackArchive", "%1 can't be unpacked to %2: %3")
+            return QCoreApplication::translate("glimbo::PackArchive",
+                                               "%1 can't be unpacked to %2: %3")
                 .arg(EntryText(name), QDir::toNativeSeparators(out->fileName()),
                      out->errorString());
         m_written << out->fileName();
@@ -253,7 +279,8 @@ QString Reading::run(bool claims)
         const int status = archive_read_next_header(a, &entry);
         if (status == ARCHIVE_EOF) {
             if (m_zip && entries != m_zip->entries.size())
-                return QCoreApplication::translate("glimbo::PackArchive", "it changed while it was read");
+                return QCoreApplication::translate("glimbo::PackArchive",
+                                                   "it changed while it was read");
             if (entries == 0)
                 return QCoreApplication::translate("glimbo::PackArchive", "it is empty");
             return {};
@@ -261,15 +288,22 @@ QString Reading::run(bool claims)
         // A warning comes with an entry, and may be about its name, which the checks below
         // tell more plainly; whatever else it is about, the entry is not taken.
         if (status != ARCHIVE_OK && (status != ARCHIVE_WARN || !entry))
-            return broken(entries == 0 ? QCoreApplication::translate("glimbo::PackArchive", "before its first entry")
-                                       : QCoreApplication::translate("glimbo::PackArchive", "after %1").arg(EntryText(last)));
+            return broken(
+                entries == 0
+                    ? QCoreApplication::translate("glimbo::PackArchive", "before its first entry")
+                    : QCoreApplication::translate("glimbo::PackArchive", "after %1")
+                          .arg(EntryText(last)));
         if (++entries > ArchiveLimits::Entries)
-            return QCoreApplication::translate("glimbo::PackArchive", "it holds more than %n entries", nullptr, ArchiveLimits::Entries);
+            return QCoreApplication::translate("glimbo::PackArchive",
+                                               "it holds more than %n entries", nullptr,
+                                               ArchiveLimits::Entries);
         // libarchive reads what it knows to be a zip by its end; one that got past the
         // directory's reading was not taken for a zip there.
         if (!m_zip && (archive_format(a) & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_ZIP)
-            return QCoreApplication::translate("glimbo::PackArchive", "it can't be read as an archive (it is broken, cut short or of another "
-                      "kind): its zip directory can't be found");
+            return QCoreApplication::translate(
+                "glimbo::PackArchive",
+                "it can't be read as an archive (it is broken, cut short or of another "
+                "kind): its zip directory can't be found");
         if (m_step)
             m_step();
 
@@ -283,12 +317,14 @@ QString Reading::run(bool claims)
         if (QString failed = checkKind(entry, name); !failed.isEmpty())
             return failed;
         if (status == ARCHIVE_WARN)
-            return broken(QCoreApplication::translate("glimbo::PackArchive", "at %1").arg(EntryText(name)));
+            return broken(
+                QCoreApplication::translate("glimbo::PackArchive", "at %1").arg(EntryText(name)));
         if (parts.isEmpty()) {
             // "./" of a tar made from inside its folder: the archive's top itself.
             if (archive_entry_filetype(entry) == AE_IFDIR)
                 continue;
-            return QCoreApplication::translate("glimbo::PackArchive", "%1 has no name").arg(EntryText(name));
+            return QCoreApplication::translate("glimbo::PackArchive", "%1 has no name")
+                .arg(EntryText(name));
         }
         if (claims) {
             if (QString failed = names.claim(parts, archive_entry_filetype(entry) == AE_IFDIR);

@@ -78,13 +78,19 @@ bool SaveLevelFile(const QString &path, const QByteArray &levelBytes, QString *e
 QString describeLevelLoad(LevelLoad result)
 {
     switch (result) {
-    case LevelLoad::Ok: return QCoreApplication::translate("glimbo::LevelFile", "The level was loaded.");
-    case LevelLoad::CannotOpen: return QCoreApplication::translate("glimbo::LevelFile", "The file can't be opened.");
+    case LevelLoad::Ok:
+        return QCoreApplication::translate("glimbo::LevelFile", "The level was loaded.");
+    case LevelLoad::CannotOpen:
+        return QCoreApplication::translate("glimbo::LevelFile", "The file can't be opened.");
     case LevelLoad::MissingCells:
-        return QCoreApplication::translate("glimbo::LevelFile", "The file is cut short: it ends before the last cell of the board.");
+        return QCoreApplication::translate(
+            "glimbo::LevelFile",
+            "The file is cut short: it ends before the last cell of the board.");
     case LevelLoad::MissingBorder:
-        return QCoreApplication::translate("glimbo::LevelFile", "The file is cut short: it ends before the border picture line.");
-    case LevelLoad::NoPlayer: return QCoreApplication::translate("glimbo::LevelFile", "The level has no player.");
+        return QCoreApplication::translate(
+            "glimbo::LevelFile", "The file is cut short: it ends before the border picture line.");
+    case LevelLoad::NoPlayer:
+        return QCoreApplication::translate("glimbo::LevelFile", "The level has no player.");
     }
     return {};
 }

@@ -53,14 +53,18 @@ QString findList(const QList<FileEntry> &files, FileEntry &list)
         QStringList names;
         for (const FileEntry &f : lists.first(std::min<qsizetype>(lists.size(), 5)))
             names << ShownName(f.path);
-        return QCoreApplication::translate("glimbo::PackArchive", "it holds %n list files, %1%2, where a pack has one", nullptr, int(lists.size()))
+        return QCoreApplication::translate("glimbo::PackArchive",
+                                           "it holds %n list files, %1%2, where a pack has one",
+                                           nullptr, int(lists.size()))
             .arg(names.join(QStringLiteral(", ")),
                  lists.size() > names.size() ? QStringLiteral(", ...") : QString());
     }
     list = lists.first();
     if (list.folder.contains(QLatin1Char('/')))
-        return QCoreApplication::translate("glimbo::PackArchive", "its list file %1 is more than one folder deep; it belongs at the archive's "
-                  "top or in one folder")
+        return QCoreApplication::translate(
+                   "glimbo::PackArchive",
+                   "its list file %1 is more than one folder deep; it belongs at the archive's "
+                   "top or in one folder")
             .arg(ShownName(list.path));
     return {};
 }
@@ -109,7 +113,8 @@ ArchiveUnpack UnpackPackArchive(QIODevice &archive, const QString &folder,
     // changed in between: it is checked again, and it must hold what it held.
     Reading unpack(archive, wanted, folder, step);
     QString failed = archive.seek(start) ? unpack.run(false)
-                                         : QCoreApplication::translate("glimbo::PackArchive", "it can't be read again: %1")
+                                         : QCoreApplication::translate("glimbo::PackArchive",
+                                                                       "it can't be read again: %1")
                                                .arg(archive.errorString());
     const auto samePath = [](const FileEntry &a, const FileEntry &b) { return a.path == b.path; };
     if (failed.isEmpty()

@@ -22,19 +22,30 @@ PackName PackNameOf(const QString &listFileName)
                                        QStringLiteral("glimbo_sound.so"),
                                        QStringLiteral("gamepack.txt")};
     if (!listFileName.endsWith(Rules::ListFileEnding, Qt::CaseInsensitive))
-        return {{}, QCoreApplication::translate("glimbo::PackInstaller", "a game pack's list file has a name that ends in \".pak\"")};
+        return {{},
+                QCoreApplication::translate(
+                    "glimbo::PackInstaller",
+                    "a game pack's list file has a name that ends in \".pak\"")};
     const QString name = listFileName.chopped(Rules::ListFileEnding.size());
     // The pack folder is a folder of its own inside the one the list goes into; a file's name
     // holds no separator, so "." and ".." are the names that would step out of it.
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
         || name.contains(QLatin1Char('/')))
-        return {{}, QCoreApplication::translate("glimbo::PackInstaller", "its name doesn't make a game pack name")};
+        return {{},
+                QCoreApplication::translate("glimbo::PackInstaller",
+                                            "its name doesn't make a game pack name")};
     // The New Game menu lists no hidden file, and the installer's own folders start so.
     if (name.startsWith(QLatin1Char('.')))
-        return {{}, QCoreApplication::translate("glimbo::PackInstaller", "a pack whose name starts with \".\" would be hidden from the New "
-                       "Game menu")};
+        return {{},
+                QCoreApplication::translate(
+                    "glimbo::PackInstaller",
+                    "a pack whose name starts with \".\" would be hidden from the New "
+                    "Game menu")};
     if (gameFiles.contains(name))
-        return {{}, QCoreApplication::translate("glimbo::PackInstaller", "\"%1\" is the name of one of the game's own files").arg(name)};
+        return {{},
+                QCoreApplication::translate("glimbo::PackInstaller",
+                                            "\"%1\" is the name of one of the game's own files")
+                    .arg(name)};
     return {name, {}};
 }
 

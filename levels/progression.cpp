@@ -103,10 +103,12 @@ void Progression::StartLevel(int levelNumber)
         << QStringLiteral("Level %1 of the game pack \"%2\" can't be played: %3 (%4)")
                .arg(levelNumber)
                .arg(pack, describeLevelLoad(result), QDir::toNativeSeparators(path));
-    m_prompter.message(QCoreApplication::translate("glimbo::Progression", "Level can't be loaded"),
-                       QCoreApplication::translate("glimbo::Progression", "Level %1 of the game pack \"%2\" can't be played.\n%3\n\n%4")
-                           .arg(levelNumber)
-                           .arg(pack, describeLevelLoad(result), QDir::toNativeSeparators(path)));
+    m_prompter.message(
+        QCoreApplication::translate("glimbo::Progression", "Level can't be loaded"),
+        QCoreApplication::translate("glimbo::Progression",
+                                    "Level %1 of the game pack \"%2\" can't be played.\n%3\n\n%4")
+            .arg(levelNumber)
+            .arg(pack, describeLevelLoad(result), QDir::toNativeSeparators(path)));
     // As when the message window closes after the end of a pack.
     m_focus.start();
 }

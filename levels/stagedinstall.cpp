@@ -130,7 +130,9 @@ int lockFolder(const QString &folder)
 StagedInstall::StagedInstall(const QString &destination) : m_destination(destination)
 {
     if (!QDir().mkpath(destination)) {
-        m_error = QCoreApplication::translate("glimbo::StagedInstall", "the folder %1 can't be made").arg(QDir::toNativeSeparators(destination));
+        m_error
+            = QCoreApplication::translate("glimbo::StagedInstall", "the folder %1 can't be made")
+                  .arg(QDir::toNativeSeparators(destination));
         return;
     }
     // QTemporaryDir makes it for us alone; the dot keeps it out of a listing of the folder.
@@ -173,7 +175,8 @@ bool StagedInstall::startPack(const QString &name, QString &error)
     m_name = name;
     const QString pack = packFolder();
     if (!QDir().mkpath(pack)) {
-        error = QCoreApplication::translate("glimbo::StagedInstall", "the folder %1 can't be made").arg(QDir::toNativeSeparators(pack));
+        error = QCoreApplication::translate("glimbo::StagedInstall", "the folder %1 can't be made")
+                    .arg(QDir::toNativeSeparators(pack));
         return false;
     }
     const QString installed = m_destination + QLatin1Char('/') + name;

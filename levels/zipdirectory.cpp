@@ -81,7 +81,8 @@ QByteArray readAt(QIODevice &device, quint64 offset, qint64 size)
 
 QString shown(const ZipDirectory::Entry &e)
 {
-    return QCoreApplication::translate("glimbo::PackArchive", "the entry %1").arg(e.decoded ? ShownName(e.name) : ShownRawName(e.raw));
+    return QCoreApplication::translate("glimbo::PackArchive", "the entry %1")
+        .arg(e.decoded ? ShownName(e.name) : ShownRawName(e.raw));
 }
 
 // Where the directory is and how many entries it has, from the record at the zip's end (and,
@@ -183,7 +184,9 @@ QString readEntries(const QByteArray &directory, quint64 count, QList<ZipDirecto
     for (quint64 k = 0; k < count; ++k) {
         ZipDirectory::Entry e;
         if (f.u32() != CentralHeaderSignature)
-            return QCoreApplication::translate("glimbo::PackArchive", "its directory is broken at its entry number %1").arg(k + 1);
+            return QCoreApplication::translate("glimbo::PackArchive",
+                                               "its directory is broken at its entry number %1")
+                .arg(k + 1);
         f.skip(4);
         e.flags = f.u16();
         e.method = f.u16();
@@ -200,7 +203,9 @@ QString readEntries(const QByteArray &directory, quint64 count, QList<ZipDirecto
         e.localHeader = offset;
         if (!f.whole()
             || !readZip64(extra, e, size == 0xffffffff, packed == 0xffffffff, offset == 0xffffffff))
-            return QCoreApplication::translate("glimbo::PackArchive", "its directory is broken at its entry number %1").arg(k + 1);
+            return QCoreApplication::translate("glimbo::PackArchive",
+                                               "its directory is broken at its entry number %1")
+                .arg(k + 1);
         if (const std::optional<QString> name = ZipEntryName(e.raw, e.flags & Utf8Flag)) {
             e.name = *name;
             e.decoded = true;
@@ -222,25 +227,34 @@ QString checkLocalHeaders(QIODevice &device, QList<ZipDirectory::Entry> &entries
         const QByteArray header = readAt(device, e.localHeader, LocalHeaderSize);
         Fields f(header);
         if (header.size() != LocalHeaderSize || f.u32() != LocalHeaderSignature)
-            return QCoreApplication::translate("glimbo::PackArchive", "%1 is not where the zip's directory says").arg(shown(e));
+            return QCoreApplication::translate("glimbo::PackArchive",
+                                               "%1 is not where the zip's directory says")
+                .arg(shown(e));
         f.skip(2);
         const quint16 flags = f.u16(), method = f.u16();
         f.skip(16);
         const quint16 nameSize = f.u16(), extraSize = f.u16();
         const QByteArray name = readAt(device, e.localHeader + LocalHeaderSize, nameSize);
         if (name != e.raw)
-            return QCoreApplication::translate("glimbo::PackArchive", "%1 is called %2 where its data is: the zip's directory and its entries "
-                      "disagree")
+            return QCoreApplication::translate(
+                       "glimbo::PackArchive",
+                       "%1 is called %2 where its data is: the zip's directory and its entries "
+                       "disagree")
                 .arg(shown(e), ShownRawName(name));
         if ((e.flags | flags) & (EncryptedFlag | StrongEncryptionFlag) || e.method == AesMethod
             || method == AesMethod)
-            return QCoreApplication::translate("glimbo::PackArchive", "%1 is encrypted").arg(shown(e));
+            return QCoreApplication::translate("glimbo::PackArchive", "%1 is encrypted")
+                .arg(shown(e));
         if (method != e.method)
-            return QCoreApplication::translate("glimbo::PackArchive", "%1 is packed another way where its data is: the zip's directory and its "
-                      "entries disagree")
+            return QCoreApplication::translate(
+                       "glimbo::PackArchive",
+                       "%1 is packed another way where its data is: the zip's directory and its "
+                       "entries disagree")
                 .arg(shown(e));
         if (!ZipMethodReadable(e.method))
-            return QCoreApplication::translate("glimbo::PackArchive", "%1 uses a compression method the game cannot read").arg(shown(e));
+            return QCoreApplication::translate("glimbo::PackArchive",
+                                               "%1 uses a compression method the game cannot read")
+                .arg(shown(e));
         // Its data ends before the next entry starts: entries that share bytes are how a small
         // zip unpacks to a huge one.
         const quint64 dataEnd =
@@ -248,8 +262,11 @@ QString checkLocalHeaders(QIODevice &device, QList<ZipDirectory::Entry> &entries
         const quint64 next = k + 1 < entries.size() ? entries[k + 1].localHeader : directoryOffset;
         if (dataEnd > next || dataEnd < e.localHeader)
             return k + 1 < entries.size()
-                ? QCoreApplication::translate("glimbo::PackArchive", "%1 overlaps %2").arg(shown(e), shown(entries[k + 1]))
-                : QCoreApplication::translate("glimbo::PackArchive", "%1 runs into the zip's directory").arg(shown(e));
+                       ? QCoreApplication::translate("glimbo::PackArchive", "%1 overlaps %2")
+                             .arg(shown(e), shown(entries[k + 1]))
+                       : QCoreApplication::translate("glimbo::PackArchive",
+                                                     "%1 runs into the zip's directory")
+                             .arg(shown(e));
     }
     return {};
 }
@@ -286,22 +303,28 @@ ZipDirectory ReadZipDirectory(QIODevice &device, int mostEntries)
         return zip;
     };
     if (end->multipleDisks)
-        return refuse(QCoreApplication::translate("glimbo::PackArchive", "it is one part of a zip split into several"));
+        return refuse(QCoreApplication::translate("glimbo::PackArchive",
+                                                  "it is one part of a zip split into several"));
     if (end->entries == 0)
         return refuse(QCoreApplication::translate("glimbo::PackArchive", "it is empty"));
     if (end->entries > quint64(mostEntries))
-        return refuse(QCoreApplication::translate("glimbo::PackArchive", "it holds more than %n entries", nullptr, mostEntries));
+        return refuse(QCoreApplication::translate(
+            "glimbo::PackArchive", "it holds more than %n entries", nullptr, mostEntries));
     if (end->directorySize > LargestDirectory)
-        return refuse(QCoreApplication::translate("glimbo::PackArchive", "its directory is larger than %1 MiB")
+        return refuse(QCoreApplication::translate("glimbo::PackArchive",
+                                                  "its directory is larger than %1 MiB")
                           .arg(LargestDirectory / (1024 * 1024)));
     // Bytes in front of the zip (a program that unpacks it, glued on) would shift every
     // offset; no zip tool that makes a pack writes them.
     if (end->directoryOffset + end->directorySize != end->directoryEnd)
-        return refuse(QCoreApplication::translate("glimbo::PackArchive", "its directory is not where the zip's end says"));
+        return refuse(QCoreApplication::translate("glimbo::PackArchive",
+                                                  "its directory is not where the zip's end says"));
     const QByteArray directory =
         readAt(device, end->directoryOffset, qint64(end->directorySize));
     if (directory.size() != qsizetype(end->directorySize))
-        return refuse(QCoreApplication::translate("glimbo::PackArchive", "its directory can't be read: %1").arg(device.errorString()));
+        return refuse(
+            QCoreApplication::translate("glimbo::PackArchive", "its directory can't be read: %1")
+                .arg(device.errorString()));
     if (QString failed = readEntries(directory, end->entries, zip.entries); !failed.isEmpty())
         return refuse(failed);
     if (QString failed = checkLocalHeaders(device, zip.entries, end->directoryOffset);
