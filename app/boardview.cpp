@@ -54,7 +54,7 @@ QRect BoardView::borderRect(int k)
     return QRect(px(120), px(7800), px(135), px(615));
 }
 
-BoardView::BoardView(Board &board, QWidget *parent) : QWidget(parent), m_board(board)
+BoardView::BoardView(const Board &board, QWidget *parent) : QWidget(parent), m_board(board)
 {
     setGeometry(QRect(Origin, QPoint(px(9015) - 1, px(8415) - 1)));
     // Pieces first: they lie beneath the cells where they overlap.
@@ -73,13 +73,15 @@ BoardView::BoardView(Board &board, QWidget *parent) : QWidget(parent), m_board(b
         for (BorderPiece *p : m_pieces)
             p->update();
     });
-    board.setFocusHandler([this](int n) {
-        BoardCell *c = m_cells[n];
-        if (!c || !c->isEnabled())
-            return false;
-        c->setFocus(Qt::OtherFocusReason);
-        return true;
-    });
+}
+
+bool BoardView::focusCell(int n)
+{
+    BoardCell *c = m_cells[n];
+    if (!c || !c->isEnabled())
+        return false;
+    c->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 BoardCell *BoardView::makeTemplateCell(QWidget *parent)
@@ -104,7 +106,7 @@ void BoardView::flushPending()
     m_dirty.reset();
 }
 
-BoardCell::BoardCell(BoardView *view, Board &board, int index, QWidget *parent)
+BoardCell::BoardCell(BoardView *view, const Board &board, int index, QWidget *parent)
     : QWidget(parent), m_view(view), m_board(board), m_index(index)
 {
     // The focus is the game's to give: it marks the player's cell.
@@ -157,7 +159,7 @@ void BoardCell::mouseReleaseEvent(QMouseEvent *event)
         emit m_view->cellClicked(m_index);
 }
 
-BorderPiece::BorderPiece(Board &board, QWidget *parent) : QWidget(parent), m_board(board) {}
+BorderPiece::BorderPiece(const Board &board, QWidget *parent) : QWidget(parent), m_board(board) {}
 
 void BorderPiece::paintEvent(QPaintEvent *)
 {

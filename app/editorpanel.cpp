@@ -2,7 +2,7 @@
 
 #include "board.h"
 #include "clickbutton.h"
-#include "editoractions.h"
+#include "levelhistory.h"
 #include "leveleditor.h"
 #include "palettebutton.h"
 #include "pressbutton.h"
@@ -51,9 +51,9 @@ PressButton *makeHistoryButton(QWidget *parent, const char *name, const char *pi
 
 } // namespace
 
-EditorPanel::EditorPanel(Board &board, LevelEditor &editor, EditorActions &actions,
-                         QWidget *parent)
-    : QGroupBox(QStringLiteral("Edit Mode"), parent), m_actions(actions)
+EditorPanel::EditorPanel(const Board &board, const LevelEditor &editor,
+                         const LevelHistory &history, QWidget *parent)
+    : QGroupBox(QStringLiteral("Edit Mode"), parent), m_history(history)
 {
     setObjectName(QStringLiteral("Frame1"));
     look::setWorkspaceBackground(this);
@@ -87,8 +87,7 @@ EditorPanel::EditorPanel(Board &board, LevelEditor &editor, EditorActions &actio
     m_text1 = new QLineEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setGeometry(look::rect(120, 2280, 2175, 285));
-    connect(m_text1, &QLineEdit::textEdited, this,
-            [&actions](const QString &path) { actions.editBorderPath(path); });
+    connect(m_text1, &QLineEdit::textEdited, this, &EditorPanel::borderEdited);
     m_text1->installEventFilter(this);
     connect(&board, &Board::borderPathChanged, m_text1, [this](const QString &path) {
         if (m_text1->text() != path)
@@ -109,20 +108,19 @@ EditorPanel::EditorPanel(Board &board, LevelEditor &editor, EditorActions &actio
 
     m_undo = makeHistoryButton(this, "cmdUndo", "undo", 120);
     m_redo = makeHistoryButton(this, "cmdRedo", "redo", 2040);
-    connect(m_undo, &PressButton::mouseDown, this, [&actions] { actions.undo(); });
-    connect(m_redo, &PressButton::mouseDown, this, [&actions] { actions.redo(); });
-    connect(&actions.history(), &LevelHistory::changed, this, &EditorPanel::showHistory);
+    connect(m_undo, &PressButton::mouseDown, this, &EditorPanel::undoPressed);
+    connect(m_redo, &PressButton::mouseDown, this, &EditorPanel::redoPressed);
+    connect(&history, &LevelHistory::changed, this, &EditorPanel::showHistory);
     showHistory();
 }
 
 void EditorPanel::showHistory()
 {
-    const LevelHistory &history = m_actions.history();
-    m_undo->setEnabled(history.canUndo());
-    m_undo->setToolTip(history.canUndo() ? QStringLiteral("Undo: ") + history.undoText()
+    m_undo->setEnabled(m_history.canUndo());
+    m_undo->setToolTip(m_history.canUndo() ? QStringLiteral("Undo: ") + m_history.undoText()
                                          : QStringLiteral("Nothing to undo"));
-    m_redo->setEnabled(history.canRedo());
-    m_redo->setToolTip(history.canRedo() ? QStringLiteral("Redo: ") + history.redoText()
+    m_redo->setEnabled(m_history.canRedo());
+    m_redo->setToolTip(m_history.canRedo() ? QStringLiteral("Redo: ") + m_history.redoText()
                                          : QStringLiteral("Nothing to redo"));
 }
 
@@ -133,7 +131,7 @@ bool EditorPanel::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_text1 && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            m_actions.endBorderEdit();
+            emit borderEditEnded();
     }
     return QGroupBox::eventFilter(watched, event);
 }
