@@ -200,6 +200,25 @@ void MainWindow::buildLayout()
     ui.Frame2->setGeometry(look::rect(9120, 120, 2655, 4815));
     connect(ui.Frame2, &StatusPanel::newGamePressed, this, &MainWindow::newGamePressed);
 
+    buildEditorPanel();
+    buildCommands();
+
+    // The controls that are never shown.
+    auto *frame3 = new QGroupBox(QStringLiteral("Misc"), this);
+    frame3->setObjectName(QStringLiteral("Frame3"));
+    frame3->setGeometry(look::rect(6600, 5520, 2175, 2655));
+    ui.boardView->makeTemplateCell(frame3)->setGeometry(look::rect(120, 1680, 495, 495));
+    frame3->hide();
+
+    ui.newGame = new NewGameMenu(g.packs(), this);
+    connect(ui.newGame, &NewGameMenu::packChosen, this, [&g](int k) { g.choosePack(k); });
+    connect(ui.newGame, &NewGameMenu::levelChosen, this, [&g](int k) { g.chooseLevel(k); });
+}
+
+void MainWindow::buildEditorPanel()
+{
+    Game &g = *m_game;
+    Widgets &ui = *m_ui;
     ui.Frame1 = new EditorPanel(g.board(), g.editor(), g.history(), this);
     ui.Frame1->setGeometry(look::rect(9120, 120, 2655, 4815));
     ui.Frame1->hide();
@@ -217,19 +236,6 @@ void MainWindow::buildLayout()
     // Someone typing a border path keeps the focus until they click elsewhere.
     QLineEdit *text1 = ui.Frame1->borderField();
     g.setTyping([text1] { return text1->hasFocus(); });
-
-    buildCommands();
-
-    // The controls that are never shown.
-    auto *frame3 = new QGroupBox(QStringLiteral("Misc"), this);
-    frame3->setObjectName(QStringLiteral("Frame3"));
-    frame3->setGeometry(look::rect(6600, 5520, 2175, 2655));
-    ui.boardView->makeTemplateCell(frame3)->setGeometry(look::rect(120, 1680, 495, 495));
-    frame3->hide();
-
-    ui.newGame = new NewGameMenu(g.packs(), this);
-    connect(ui.newGame, &NewGameMenu::packChosen, this, [&g](int k) { g.choosePack(k); });
-    connect(ui.newGame, &NewGameMenu::levelChosen, this, [&g](int k) { g.chooseLevel(k); });
 }
 
 void MainWindow::buildCommands()
