@@ -18,6 +18,7 @@ namespace glimbo {
 
 using Keys::Key;
 
+enum class Gain : quint8;
 class Board;
 class Flights;
 class PlayState;
@@ -46,6 +47,8 @@ public:
 
 private:
     void move(int n, int dir);
+    // A pick-up the tile table describes: what it gives, and how much.
+    void pickUp(Gain gain, int amount);
 
     Board &m_board;
     StatusCounters &m_counters;
