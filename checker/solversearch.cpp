@@ -7,6 +7,7 @@
 #include "solverstate.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <new>
 #include <optional>
@@ -16,8 +17,13 @@ namespace glimbo::check {
 
 namespace {
 
-constexpr Action Actions[ActionCount] = {Action::Left, Action::Right, Action::Up,
-                                         Action::Down, Action::Ctrl,  Action::Shift};
+// The actions in the order the key table numbers them.
+constexpr std::array<Action, ActionCount> Actions = [] {
+    std::array<Action, ActionCount> actions{};
+    for (int a = 0; a < ActionCount; ++a)
+        actions[size_t(a)] = Action(a);
+    return actions;
+}();
 
 // A state: a position's key and means, and the way it was first reached.
 struct Node
