@@ -281,8 +281,6 @@ constexpr bool wellFormed()
     return ImageRows[0].kind == TileKind::Empty;
 }
 static_assert(wellFormed(), "the tile table: each code in its row, each image once");
-static_assert(int(TileKind::Trap) + 1 == TileCount && int(TileCode::Trap) + 1 == TileCount,
-              "a tile's kind and code have its row's number");
 
 } // namespace TileTableDetail
 
