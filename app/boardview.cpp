@@ -14,15 +14,11 @@ using look::px;
 
 std::optional<Key> boardKey(int qtKey)
 {
-    switch (qtKey) {
-    case Qt::Key_Left: return Key::Left;
-    case Qt::Key_Up: return Key::Up;
-    case Qt::Key_Right: return Key::Right;
-    case Qt::Key_Down: return Key::Down;
-    case Qt::Key_Control: return Key::Ctrl;
-    case Qt::Key_Shift: return Key::Shift;
-    default: return std::nullopt;
+    for (const KeyRow &k : KeyTable) {
+        if (k.qtKey == qtKey)
+            return k.key;
     }
+    return std::nullopt;
 }
 
 QRect BoardView::cellRect(int n)

@@ -17,13 +17,11 @@ namespace glimbo {
 
 namespace {
 
-// Where palette picture Pic<code> sits: five a row, the last three from the second column.
-QRect paletteRect(int code)
+// Where the palette's place `slot` of the tile table sits: five a row, row by row.
+QRect paletteRect(int slot)
 {
-    static constexpr int lefts[6] = {120, 600, 1080, 1560, 2040};
-    const int row = code <= 5 ? 0 : code <= 10 ? 1 : 2;
-    const int column = row == 0 ? code - 1 : row == 1 ? code - 6 : code - 10;
-    return look::rect(lefts[column], 480 + 480 * row, 495, 495);
+    static constexpr int lefts[5] = {120, 600, 1080, 1560, 2040};
+    return look::rect(lefts[slot % 5], 480 + 480 * (slot / 5), 495, 495);
 }
 
 PressButton *makeCommand(QWidget *parent, const char *name, const QString &text,
@@ -63,7 +61,7 @@ EditorPanel::EditorPanel(const Board &board, const LevelEditor &editor,
     label1->setGeometry(look::rect(120, 240, 2415, 255));
     label1->setAlignment(Qt::AlignCenter);
 
-    for (int n = 1; n <= 13; ++n) {
+    for (int n = 1; n < TileCount; ++n) {
         const TileCode code = TileCodeFromNumber(n);
         // Pic1 follows the player's facing; the others show their palette image.
         auto image = code == TileCode::Player
@@ -71,12 +69,12 @@ EditorPanel::EditorPanel(const Board &board, const LevelEditor &editor,
             : std::function<TileImage()>([code] { return PaletteImage(code); });
         m_pic[n] = new PaletteButton(code, image, this);
         m_pic[n]->setObjectName(QStringLiteral("Pic%1").arg(n));
-        m_pic[n]->setGeometry(paletteRect(n));
+        m_pic[n]->setGeometry(paletteRect(TileOf(code).paletteSlot));
         connect(m_pic[n], &PaletteButton::clicked, this, [this, code] { emit tileClicked(code); });
     }
     connect(&board, &Board::facingChanged, m_pic[1], qOverload<>(&QWidget::update));
     connect(&editor, &LevelEditor::selectedTileChanged, this, [this](TileCode selected) {
-        for (int n = 1; n <= 13; ++n)
+        for (int n = 1; n < TileCount; ++n)
             m_pic[n]->setSelected(TileCodeFromNumber(n) == selected);
     });
 

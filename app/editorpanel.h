@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tileimage.h"
+#include "tiletable.h"
 
 #include <QGroupBox>
 
@@ -50,7 +50,7 @@ private:
     QLineEdit *m_text1 = nullptr;
     PressButton *m_undo = nullptr;
     PressButton *m_redo = nullptr;
-    std::array<PaletteButton *, 14> m_pic{}; // Pic1..Pic13 at their codes
+    std::array<PaletteButton *, TileCount> m_pic{}; // Pic1..Pic13 at their codes
 };
 
 } // namespace glimbo

@@ -1,6 +1,7 @@
 #include "helpwindow.h"
 
 #include "gamerules.h"
+#include "playermoves.h"
 #include "tileart.h"
 #include "windowlook.h"
 
@@ -114,13 +115,10 @@ void addItemRows(QWidget *w, const QFont &text)
 void addControls(QWidget *w, const QFont &text)
 {
     addLabel(w, QStringLiteral("Controls:"), look::rect(2205, 4680, 840, 240), text);
-    static const char *const controls[] = {
-        "Up Key: move up",         "Down Key: move down",    "Left Key: move left",
-        "Right Key: move right",   "Ctrl Key: shoot bullet", "Shift Key: shoot grenade",
-    };
+    // The key table's lines, in its order.
     int top = 4680;
-    for (const char *c : controls) {
-        addLabel(w, QString::fromLatin1(c), look::rect(3045, top, 2535, 240), text);
+    for (const KeyRow &k : KeyTable) {
+        addLabel(w, QString::fromLatin1(k.help), look::rect(3045, top, 2535, 240), text);
         top += 240;
     }
 }

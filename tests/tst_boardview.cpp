@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include <algorithm>
@@ -80,6 +81,7 @@ class TestBoardView : public QObject
     Q_OBJECT
 private slots:
     void aPictureThatDoesNotRenderStillShows();
+    void everyPictureOfTheTileTableLoads();
     void aChangeRepaintsTheCellsItChangesOnly_data();
     void aChangeRepaintsTheCellsItChangesOnly();
     void aDragPaintsTheCellWhereTheButtonWentDown();
@@ -345,6 +347,20 @@ void TestBoardView::aPictureThatDoesNotRenderStillShows()
             drawn += qAlpha(shown.pixel(x, y)) > 0;
     QVERIFY2(drawn > 100, qPrintable(QString::number(drawn)));
     QVERIFY(qAlpha(shown.pixel(0, 16)) > 0); // the box
+}
+
+void TestBoardView::everyPictureOfTheTileTableLoads()
+{
+    // Every image the tile table names, the bullets' and the palette door's among them, is
+    // drawn from an SVG the resources hold: a file name the table misspells, or a picture left
+    // out of resources/CMakeLists.txt, would show as its name in a box.
+    for (int i = 1; i < TileImageCount; ++i) {
+        const char *file = PictureFile(TileImage(i));
+        QVERIFY2(file, qPrintable(QString::number(i)));
+        const QString path = QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(file));
+        QVERIFY2(QSvgRenderer(path).isValid(), qPrintable(path));
+    }
+    QCOMPARE(PictureFile(TileImage::None), nullptr); // the empty floor shows no picture
 }
 
 QTEST_MAIN(TestBoardView)
