@@ -756,6 +756,34 @@ aber sie lässt sich nicht lesen: %2</translation>
         <source>You got one live</source>
         <translation>Du hast ein Leben bekommen</translation>
     </message>
+    <message numerus="yes">
+        <source>You lost %n health points</source>
+        <translation>
+            <numerusform>Du hast %n Gesundheitspunkt verloren</numerusform>
+            <numerusform>Du hast %n Gesundheitspunkte verloren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You got %n ammo</source>
+        <translation>
+            <numerusform>Du hast %n Schuss bekommen</numerusform>
+            <numerusform>Du hast %n Schuss bekommen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You got %n health points</source>
+        <translation>
+            <numerusform>Du hast %n Gesundheitspunkt bekommen</numerusform>
+            <numerusform>Du hast %n Gesundheitspunkte bekommen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You didn&apos;t get full %n health points, because the max is %1</source>
+        <translation>
+            <numerusform>Keinen vollen %n Gesundheitspunkt, denn das Maximum ist %1</numerusform>
+            <numerusform>Keine vollen %n Gesundheitspunkte, denn das Maximum ist %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>glimbo::Progression</name>
