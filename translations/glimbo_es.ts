@@ -756,6 +756,34 @@ pero no se puede leer: %2</translation>
         <source>You got one live</source>
         <translation>Tienes una vida más</translation>
     </message>
+    <message numerus="yes">
+        <source>You lost %n health points</source>
+        <translation>
+            <numerusform>Has perdido %n punto de salud</numerusform>
+            <numerusform>Has perdido %n puntos de salud</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You got %n ammo</source>
+        <translation>
+            <numerusform>Tienes %n de munición más</numerusform>
+            <numerusform>Tienes %n de munición más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You got %n health points</source>
+        <translation>
+            <numerusform>Tienes %n punto de salud más</numerusform>
+            <numerusform>Tienes %n puntos de salud más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You didn&apos;t get full %n health points, because the max is %1</source>
+        <translation>
+            <numerusform>No recibes %n punto entero: el máximo es %1</numerusform>
+            <numerusform>No recibes los %n puntos enteros: el máximo es %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>glimbo::Progression</name>
