@@ -503,7 +503,7 @@ aber sie lässt sich nicht lesen: %2</translation>
     </message>
     <message>
         <source>%1 takes the archive past %2 MiB unpacked</source>
-        <translation>mit %1 wird das Archiv entpackt größer als %2 MiB</translation>
+        <translation>mit %1 wird das Archiv beim Entpacken größer als %2 MiB</translation>
     </message>
     <message>
         <source>%1 can&apos;t be unpacked to %2: %3</source>
@@ -598,6 +598,27 @@ aber sie lässt sich nicht lesen: %2</translation>
     <message>
         <source>its directory can&apos;t be read: %1</source>
         <translation>sein Verzeichnis lässt sich nicht lesen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has a path longer than %n bytes</source>
+        <translation>
+            <numerusform>%1 hat einen Pfad, der länger als %n Byte ist</numerusform>
+            <numerusform>%1 hat einen Pfad, der länger als %n Byte ist</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has a path of more than %n parts</source>
+        <translation>
+            <numerusform>%1 hat einen Pfad aus mehr als %n Teil</numerusform>
+            <numerusform>%1 hat einen Pfad aus mehr als %n Teilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 unpacks to more than %n times its packed size</source>
+        <translation>
+            <numerusform>%1 wird beim Entpacken mehr als %n-mal so groß wie gepackt</numerusform>
+            <numerusform>%1 wird beim Entpacken mehr als %n-mal so groß wie gepackt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
