@@ -102,7 +102,7 @@ Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <source>Click on an image to select</source>
-        <translation>Cliquez sur une image pour la choisir</translation>
+        <translation>Cliquez sur l&apos;image voulue</translation>
     </message>
     <message>
         <source>Border picture:</source>
@@ -230,7 +230,7 @@ mais il est illisible : %2</translation>
     </message>
     <message>
         <source>means ammo. If the the checkmark isn&apos;t visible, then you must get a pistol first.</source>
-        <translation>indique les munitions. Sans la coche, il vous faut d&apos;abord un pistolet.</translation>
+        <translation>indique les munitions. Sans coche, prenez d&apos;abord un pistolet.</translation>
     </message>
     <message>
         <source>means you got the pistol</source>
@@ -734,7 +734,7 @@ mais il est illisible : %2</translation>
     </message>
     <message>
         <source>,but you must get a pistol to fire.</source>
-        <translation>, mais il vous faut un pistolet pour tirer.</translation>
+        <translation>, mais il faut un pistolet pour tirer.</translation>
     </message>
     <message>
         <source>You got a pistol</source>
@@ -867,11 +867,11 @@ Voulez-vous remplacer le fichier existant ?</translation>
     </message>
     <message>
         <source>every way to a door costs the last life</source>
-        <translation>toute route vers une porte coûte la dernière vie</translation>
+        <translation>toute porte coûte la dernière vie</translation>
     </message>
     <message>
         <source>walled in, or the lives run out</source>
-        <translation>emmuré, ou à court de vies</translation>
+        <translation>emmuré, ou plus de vies</translation>
     </message>
     <message>
         <source>the door is walled in</source>
@@ -879,7 +879,7 @@ Voulez-vous remplacer le fichier existant ?</translation>
     </message>
     <message>
         <source>Saved, but it cannot be won: %1</source>
-        <translation>Enregistré, mais impossible à gagner : %1</translation>
+        <translation>Enregistré, mais pas gagnable : %1</translation>
     </message>
 </context>
 <context>
