@@ -222,10 +222,11 @@ QString Reading::readData(const QString &name, QFile *out)
                                                "%1 takes the archive past %2 MiB unpacked")
                 .arg(EntryText(name), QString::number(ArchiveLimits::Unpacked / (1024 * 1024)));
         const qint64 packed = m_source.delivered - start;
-        if (unpacked > ArchiveLimits::Ratio * (packed + RatioSlack))
+        const int ratio = ArchiveLimits::Ratio; // by a name of its own, which lupdate reads
+        if (unpacked > ratio * (packed + RatioSlack))
             return QCoreApplication::translate("glimbo::PackArchive",
                                                "%1 unpacks to more than %n times its packed size",
-                                               nullptr, ArchiveLimits::Ratio)
+                                               nullptr, ratio)
                 .arg(EntryText(name));
         if (out && out->write(buffer, n) != n)
             return QCoreApplication::translate("glimbo::PackArchive",
