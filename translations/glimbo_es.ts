@@ -599,6 +599,27 @@ pero no se puede leer: %2</translation>
         <source>its directory can&apos;t be read: %1</source>
         <translation>no se puede leer su directorio: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 has a path longer than %n bytes</source>
+        <translation>
+            <numerusform>%1 tiene una ruta de más de %n byte</numerusform>
+            <numerusform>%1 tiene una ruta de más de %n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has a path of more than %n parts</source>
+        <translation>
+            <numerusform>%1 tiene una ruta de más de %n parte</numerusform>
+            <numerusform>%1 tiene una ruta de más de %n partes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 unpacks to more than %n times its packed size</source>
+        <translation>
+            <numerusform>%1 ocupa, descomprimido, más de %n vez su tamaño comprimido</numerusform>
+            <numerusform>%1 ocupa, descomprimido, más de %n veces su tamaño comprimido</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>glimbo::PackInstaller</name>

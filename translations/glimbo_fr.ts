@@ -6,12 +6,12 @@
     <message>
         <source>%1 can&apos;t be installed: %2.
 Nothing was installed.</source>
-        <translation>Impossible d&apos;installer %1 : %2.
+        <translation>Impossible d&apos;installer %1&#xa0;: %2.
 Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <source>no folder to unpack it in can be made in %1: %2</source>
-        <translation>impossible de créer dans %1 un dossier où la décompresser : %2</translation>
+        <translation>impossible de créer dans %1 un dossier où la décompresser&#xa0;: %2</translation>
     </message>
     <message>
         <source>Reading %1 ...</source>
@@ -19,12 +19,12 @@ Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <source>it can&apos;t be opened: %1</source>
-        <translation>l&apos;archive ne s&apos;ouvre pas : %1</translation>
+        <translation>l&apos;archive ne s&apos;ouvre pas&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 holds files that are not the pack&apos;s list file, levels or pictures; they are not installed:
 %2</source>
-        <translation>%1 contient des fichiers qui ne sont ni le fichier liste du pack, ni des niveaux, ni des images ; ils ne sont pas installés :
+        <translation>%1 contient des fichiers qui ne sont ni le fichier liste du pack, ni des niveaux, ni des images&#xa0;; ils ne sont pas installés&#xa0;:
 %2</translation>
     </message>
 </context>
@@ -91,7 +91,7 @@ Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <source>The border picture %1 can&apos;t be read: the border stays as it was, the level names the picture all the same.</source>
-        <translation>L&apos;image de bordure %1 est illisible : la bordure reste telle qu&apos;elle était, mais le niveau garde le nom de cette image.</translation>
+        <translation>L&apos;image de bordure %1 est illisible&#xa0;: la bordure reste telle qu&apos;elle était, mais le niveau garde le nom de cette image.</translation>
     </message>
 </context>
 <context>
@@ -106,7 +106,7 @@ Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <source>Border picture:</source>
-        <translation>Image de bordure :</translation>
+        <translation>Image de bordure&#xa0;:</translation>
     </message>
     <message>
         <source>New</source>
@@ -122,7 +122,7 @@ Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <source>Undo: %1</source>
-        <translation>Annuler : %1</translation>
+        <translation>Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
@@ -130,7 +130,7 @@ Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <source>Redo: %1</source>
-        <translation>Rétablir : %1</translation>
+        <translation>Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>Nothing to redo</source>
@@ -142,8 +142,8 @@ Rien n&apos;a été installé.</translation>
     <message numerus="yes">
         <source>More than %n files were chosen at once: a choice takes at most %n, and the first of them is the one opened. Nothing was opened.</source>
         <translation>
-            <numerusform>Plus de %n fichier choisi à la fois : un choix en compte %n au plus, et c&apos;est le premier qui est ouvert. Rien n&apos;a été ouvert.</numerusform>
-            <numerusform>Plus de %n fichiers choisis à la fois : un choix en compte %n au plus, et c&apos;est le premier qui est ouvert. Rien n&apos;a été ouvert.</numerusform>
+            <numerusform>Plus de %n fichier choisi à la fois&#xa0;: un choix en compte %n au plus, et c&apos;est le premier qui est ouvert. Rien n&apos;a été ouvert.</numerusform>
+            <numerusform>Plus de %n fichiers choisis à la fois&#xa0;: un choix en compte %n au plus, et c&apos;est le premier qui est ouvert. Rien n&apos;a été ouvert.</numerusform>
         </translation>
     </message>
     <message>
@@ -197,10 +197,10 @@ Rien n&apos;a été installé.</translation>
 %1
 
 but it can&apos;t be read: %2</source>
-        <translation>Le guide pour créer des packs de jeu devrait se trouver ici :
+        <translation>Le guide pour créer des packs de jeu devrait se trouver ici&#xa0;:
 %1
 
-mais il est illisible : %2</translation>
+mais il est illisible&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -219,7 +219,7 @@ mais il est illisible : %2</translation>
     </message>
     <message>
         <source>means health in percent. max is %1, if it goes below 0 you lose 1 life.</source>
-        <translation>indique la santé en pour cent. Au plus %1 ; sous 0, vous perdez 1 vie.</translation>
+        <translation>indique la santé en pour cent. Au plus %1&#xa0;; sous 0, vous perdez 1 vie.</translation>
     </message>
     <message numerus="yes">
         <source>means you get %n health points</source>
@@ -285,33 +285,33 @@ mais il est illisible : %2</translation>
     </message>
     <message>
         <source>Controls:</source>
-        <translation>Touches :</translation>
+        <translation>Touches&#xa0;:</translation>
     </message>
     <message>
         <source>Up Key: move up</source>
-        <translation>Flèche haut : monter</translation>
+        <translation>Flèche haut&#xa0;: monter</translation>
     </message>
     <message>
         <source>Down Key: move down</source>
-        <translation>Flèche bas : descendre</translation>
+        <translation>Flèche bas&#xa0;: descendre</translation>
     </message>
     <message>
         <source>Left Key: move left</source>
-        <translation>Flèche gauche : aller à gauche</translation>
+        <translation>Flèche gauche&#xa0;: aller à gauche</translation>
     </message>
     <message>
         <source>Right Key: move right</source>
-        <translation>Flèche droite : aller à droite</translation>
+        <translation>Flèche droite&#xa0;: aller à droite</translation>
     </message>
     <message>
         <source>Ctrl Key: shoot bullet</source>
         <extracomment>Ctrl is the key&apos;s name: keep it</extracomment>
-        <translation>Touche Ctrl : tirer une balle</translation>
+        <translation>Touche Ctrl&#xa0;: tirer une balle</translation>
     </message>
     <message>
         <source>Shift Key: shoot grenade</source>
         <extracomment>Shift is the key&apos;s name: keep it</extracomment>
-        <translation>Touche Shift : lancer une grenade</translation>
+        <translation>Touche Shift&#xa0;: lancer une grenade</translation>
     </message>
     <message>
         <source>Close</source>
@@ -330,11 +330,11 @@ mais il est illisible : %2</translation>
     </message>
     <message>
         <source>The file is cut short: it ends before the last cell of the board.</source>
-        <translation>Le fichier est tronqué : il s&apos;arrête avant la dernière case du plateau.</translation>
+        <translation>Le fichier est tronqué&#xa0;: il s&apos;arrête avant la dernière case du plateau.</translation>
     </message>
     <message>
         <source>The file is cut short: it ends before the border picture line.</source>
-        <translation>Le fichier est tronqué : il s&apos;arrête avant la ligne de l&apos;image de bordure.</translation>
+        <translation>Le fichier est tronqué&#xa0;: il s&apos;arrête avant la ligne de l&apos;image de bordure.</translation>
     </message>
     <message>
         <source>The level has no player.</source>
@@ -345,7 +345,7 @@ mais il est illisible : %2</translation>
     <name>glimbo::MainWindow</name>
     <message>
         <source>Do not play with the edited level(or at least don&apos;t enter the door),just edit and save it, becouse you can&apos;t advance to the next level and the program will crash!</source>
-        <translation>Ne jouez pas avec le niveau que vous modifiez (ou du moins, n&apos;entrez pas dans la porte) : modifiez-le et enregistrez-le, c&apos;est tout, car vous ne pourrez pas passer au niveau suivant et le programme plantera !</translation>
+        <translation>Ne jouez pas avec le niveau que vous modifiez (ou du moins, n&apos;entrez pas dans la porte)&#xa0;: modifiez-le et enregistrez-le, c&apos;est tout, car vous ne pourrez pas passer au niveau suivant et le programme plantera&#xa0;!</translation>
     </message>
     <message>
         <source>Compile the made level(s) into game pack(s) and then you can play. For information on making game packs, please refer gamepack.txt.</source>
@@ -415,7 +415,7 @@ mais il est illisible : %2</translation>
     </message>
     <message>
         <source>%1 has &quot;..&quot; in its path</source>
-        <translation>%1 a « .. » dans son chemin</translation>
+        <translation>%1 a «&#xa0;..&#xa0;» dans son chemin</translation>
     </message>
     <message numerus="yes">
         <source>%1 has a name longer than %n bytes</source>
@@ -438,15 +438,15 @@ mais il est illisible : %2</translation>
     </message>
     <message>
         <source>it can&apos;t be read: out of memory</source>
-        <translation>l&apos;archive est illisible : mémoire insuffisante</translation>
+        <translation>l&apos;archive est illisible&#xa0;: mémoire insuffisante</translation>
     </message>
     <message>
         <source>it can&apos;t be read: this build of libarchive lacks zip, tar, gzip, xz or bzip2</source>
-        <translation>l&apos;archive est illisible : cette version de libarchive ne sait lire ni zip, ni tar, ni gzip, ni xz, ni bzip2</translation>
+        <translation>l&apos;archive est illisible&#xa0;: cette version de libarchive ne sait lire ni zip, ni tar, ni gzip, ni xz, ni bzip2</translation>
     </message>
     <message>
         <source>it can&apos;t be read again: %1</source>
-        <translation>l&apos;archive ne peut pas être relue : %1</translation>
+        <translation>l&apos;archive ne peut pas être relue&#xa0;: %1</translation>
     </message>
     <message>
         <source>an unknown error</source>
@@ -454,12 +454,12 @@ mais il est illisible : %2</translation>
     </message>
     <message>
         <source>it can&apos;t be read as an archive (it is broken, cut short or of another kind): %1</source>
-        <translation>ce n&apos;est pas une archive lisible (elle est abîmée, tronquée ou d&apos;un autre type) : %1</translation>
+        <translation>ce n&apos;est pas une archive lisible (elle est abîmée, tronquée ou d&apos;un autre type)&#xa0;: %1</translation>
     </message>
     <message>
         <source>it is broken or cut short %1: %2</source>
         <extracomment>%1 says where: &quot;at the entry ...&quot;, &quot;before its first entry&quot;, &quot;after the entry ...&quot;</extracomment>
-        <translation>l&apos;archive est abîmée ou tronquée %1 : %2</translation>
+        <translation>l&apos;archive est abîmée ou tronquée %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>it changed while it was read</source>
@@ -507,7 +507,7 @@ mais il est illisible : %2</translation>
     </message>
     <message>
         <source>%1 can&apos;t be unpacked to %2: %3</source>
-        <translation>impossible de décompresser %1 dans %2 : %3</translation>
+        <translation>impossible de décompresser %1 dans %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>it is empty</source>
@@ -523,7 +523,7 @@ mais il est illisible : %2</translation>
     </message>
     <message>
         <source>it can&apos;t be read as an archive (it is broken, cut short or of another kind): its zip directory can&apos;t be found</source>
-        <translation>ce n&apos;est pas une archive lisible (elle est abîmée, tronquée ou d&apos;un autre type) : son répertoire zip est introuvable</translation>
+        <translation>ce n&apos;est pas une archive lisible (elle est abîmée, tronquée ou d&apos;un autre type)&#xa0;: son répertoire zip est introuvable</translation>
     </message>
     <message>
         <source>%1 has no name</source>
@@ -542,7 +542,7 @@ mais il est illisible : %2</translation>
     </message>
     <message>
         <source>its list file %1 is more than one folder deep; it belongs at the archive&apos;s top or in one folder</source>
-        <translation>son fichier liste %1 est à plus d&apos;un dossier de profondeur ; sa place est à la racine de l&apos;archive ou dans un seul dossier</translation>
+        <translation>son fichier liste %1 est à plus d&apos;un dossier de profondeur&#xa0;; sa place est à la racine de l&apos;archive ou dans un seul dossier</translation>
     </message>
     <message>
         <source>its directory is broken at its entry number %1</source>
@@ -554,7 +554,7 @@ mais il est illisible : %2</translation>
     </message>
     <message>
         <source>%1 is called %2 where its data is: the zip&apos;s directory and its entries disagree</source>
-        <translation>%1 s&apos;appelle %2 là où se trouvent ses données : le répertoire du zip et ses entrées ne concordent pas</translation>
+        <translation>%1 s&apos;appelle %2 là où se trouvent ses données&#xa0;: le répertoire du zip et ses entrées ne concordent pas</translation>
     </message>
     <message>
         <source>%1 is encrypted</source>
@@ -562,7 +562,7 @@ mais il est illisible : %2</translation>
     </message>
     <message>
         <source>%1 is packed another way where its data is: the zip&apos;s directory and its entries disagree</source>
-        <translation>%1 est compressée autrement là où se trouvent ses données : le répertoire du zip et ses entrées ne concordent pas</translation>
+        <translation>%1 est compressée autrement là où se trouvent ses données&#xa0;: le répertoire du zip et ses entrées ne concordent pas</translation>
     </message>
     <message>
         <source>%1 uses a compression method the game cannot read</source>
@@ -597,7 +597,7 @@ mais il est illisible : %2</translation>
     </message>
     <message>
         <source>its directory can&apos;t be read: %1</source>
-        <translation>le répertoire du zip est illisible : %1</translation>
+        <translation>le répertoire du zip est illisible&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 has a path longer than %n bytes</source>
@@ -637,49 +637,49 @@ mais il est illisible : %2</translation>
     <message numerus="yes">
         <source>Its first %n levels, which the New Game menu lists: %1; its list names more.</source>
         <translation>
-            <numerusform>Son premier niveau (%n), que liste le menu Nouvelle partie : %1 ; sa liste en cite d&apos;autres.</numerusform>
-            <numerusform>Ses %n premiers niveaux, que liste le menu Nouvelle partie : %1 ; sa liste en cite d&apos;autres.</numerusform>
+            <numerusform>Son premier niveau (%n), que liste le menu Nouvelle partie&#xa0;: %1&#xa0;; sa liste en cite d&apos;autres.</numerusform>
+            <numerusform>Ses %n premiers niveaux, que liste le menu Nouvelle partie&#xa0;: %1&#xa0;; sa liste en cite d&apos;autres.</numerusform>
         </translation>
     </message>
     <message>
         <source>Its level: %1.</source>
-        <translation>Son niveau : %1.</translation>
+        <translation>Son niveau&#xa0;: %1.</translation>
     </message>
     <message numerus="yes">
         <source>Its %n levels: %1.</source>
         <translation>
-            <numerusform>Son %n niveau : %1.</numerusform>
-            <numerusform>Ses %n niveaux : %1.</numerusform>
+            <numerusform>Son %n niveau&#xa0;: %1.</numerusform>
+            <numerusform>Ses %n niveaux&#xa0;: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The list names %1 as level %2, but there is no Level%2.lev: the pack ends before it.</source>
-        <translation>La liste cite %1 comme niveau %2, mais il n&apos;y a pas de Level%2.lev : le pack s&apos;arrête avant.</translation>
+        <translation>La liste cite %1 comme niveau %2, mais il n&apos;y a pas de Level%2.lev&#xa0;: le pack s&apos;arrête avant.</translation>
     </message>
     <message numerus="yes">
         <source>The list names %n more levels from level %1 on (%2), but there is no Level%1.lev: the pack ends before them.</source>
         <translation>
-            <numerusform>La liste cite encore %n niveau à partir du niveau %1 (%2), mais il n&apos;y a pas de Level%1.lev : le pack s&apos;arrête avant.</numerusform>
-            <numerusform>La liste cite encore %n niveaux à partir du niveau %1 (%2), mais il n&apos;y a pas de Level%1.lev : le pack s&apos;arrête avant.</numerusform>
+            <numerusform>La liste cite encore %n niveau à partir du niveau %1 (%2), mais il n&apos;y a pas de Level%1.lev&#xa0;: le pack s&apos;arrête avant.</numerusform>
+            <numerusform>La liste cite encore %n niveaux à partir du niveau %1 (%2), mais il n&apos;y a pas de Level%1.lev&#xa0;: le pack s&apos;arrête avant.</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot copy %1: a folder of that name is in the way.</source>
-        <translation>Impossible de copier %1 : un dossier du même nom occupe la place.</translation>
+        <translation>Impossible de copier %1&#xa0;: un dossier du même nom occupe la place.</translation>
     </message>
     <message>
         <source>Cannot copy %1: the file it would replace is read-only.</source>
-        <translation>Impossible de copier %1 : le fichier qu&apos;il remplacerait est en lecture seule.</translation>
+        <translation>Impossible de copier %1&#xa0;: le fichier qu&apos;il remplacerait est en lecture seule.</translation>
     </message>
     <message>
         <source>Cannot copy %1 to %2:
 %3</source>
-        <translation>Impossible de copier %1 dans %2 :
+        <translation>Impossible de copier %1 dans %2&#xa0;:
 %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; can&apos;t be installed: a game pack is installed from its list file, whose name ends in &quot;.pak&quot;, or from an archive of its folder.</source>
-        <translation>Impossible d&apos;installer « %1 » : un pack de jeu s&apos;installe à partir de son fichier liste, dont le nom finit par « .pak », ou d&apos;une archive de son dossier.</translation>
+        <translation>Impossible d&apos;installer «&#xa0;%1&#xa0;»&#xa0;: un pack de jeu s&apos;installe à partir de son fichier liste, dont le nom finit par «&#xa0;.pak&#xa0;», ou d&apos;une archive de son dossier.</translation>
     </message>
     <message>
         <source>a file of that name is in the way</source>
@@ -687,11 +687,11 @@ mais il est illisible : %2</translation>
     </message>
     <message>
         <source>The game pack &quot;%1&quot; is installed in %2.</source>
-        <translation>Le pack de jeu « %1 » est installé dans %2.</translation>
+        <translation>Le pack de jeu «&#xa0;%1&#xa0;» est installé dans %2.</translation>
     </message>
     <message>
         <source>Kept as they were, as you chose: %1.</source>
-        <translation>Laissés tels quels, comme vous l&apos;avez choisi : %1.</translation>
+        <translation>Laissés tels quels, comme vous l&apos;avez choisi&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The New Game menu lists it from the next start of the game.</source>
@@ -699,25 +699,25 @@ mais il est illisible : %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; can&apos;t be installed: %2.</source>
-        <translation>Impossible d&apos;installer « %1 » : %2.</translation>
+        <translation>Impossible d&apos;installer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1: %2.</source>
-        <translation>Impossible de créer le dossier %1 : %2.</translation>
+        <translation>Impossible de créer le dossier %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Cannot copy %1: there is no such file.</source>
-        <translation>Impossible de copier %1 : ce fichier n&apos;existe pas.</translation>
+        <translation>Impossible de copier %1&#xa0;: ce fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Cannot put the game pack &quot;%1&quot; in place in %2:
 %3</source>
-        <translation>Impossible de mettre en place le pack de jeu « %1 » dans %2 :
+        <translation>Impossible de mettre en place le pack de jeu «&#xa0;%1&#xa0;» dans %2&#xa0;:
 %3</translation>
     </message>
     <message>
         <source>a game pack&apos;s list file has a name that ends in &quot;.pak&quot;</source>
-        <translation>le nom du fichier liste d&apos;un pack de jeu finit par « .pak »</translation>
+        <translation>le nom du fichier liste d&apos;un pack de jeu finit par «&#xa0;.pak&#xa0;»</translation>
     </message>
     <message>
         <source>its name doesn&apos;t make a game pack name</source>
@@ -725,11 +725,11 @@ mais il est illisible : %2</translation>
     </message>
     <message>
         <source>a pack whose name starts with &quot;.&quot; would be hidden from the New Game menu</source>
-        <translation>un pack dont le nom commence par « . » n&apos;apparaîtrait pas dans le menu Nouvelle partie</translation>
+        <translation>un pack dont le nom commence par «&#xa0;.&#xa0;» n&apos;apparaîtrait pas dans le menu Nouvelle partie</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the name of one of the game&apos;s own files</source>
-        <translation>« %1 » est le nom d&apos;un des fichiers du jeu lui-même</translation>
+        <translation>«&#xa0;%1&#xa0;» est le nom d&apos;un des fichiers du jeu lui-même</translation>
     </message>
 </context>
 <context>
@@ -801,8 +801,8 @@ mais il est illisible : %2</translation>
     <message numerus="yes">
         <source>You didn&apos;t get full %n health points, because the max is %1</source>
         <translation>
-            <numerusform>Pas tout le point de santé (%n) : le maximum est %1</numerusform>
-            <numerusform>Pas tous les %n points de santé : le maximum est %1</numerusform>
+            <numerusform>Pas tout le point de santé (%n)&#xa0;: le maximum est %1</numerusform>
+            <numerusform>Pas tous les %n points de santé&#xa0;: le maximum est %1</numerusform>
         </translation>
     </message>
 </context>
@@ -810,7 +810,7 @@ mais il est illisible : %2</translation>
     <name>glimbo::Progression</name>
     <message>
         <source>You won!!!</source>
-        <translation>Vous avez gagné !!!</translation>
+        <translation>Vous avez gagné&#xa0;!!!</translation>
     </message>
     <message>
         <source>Level can&apos;t be loaded</source>
@@ -821,14 +821,14 @@ mais il est illisible : %2</translation>
 %3
 
 %4</source>
-        <translation>Le niveau %1 du pack de jeu « %2 » ne peut pas être joué.
+        <translation>Le niveau %1 du pack de jeu «&#xa0;%2&#xa0;» ne peut pas être joué.
 %3
 
 %4</translation>
     </message>
     <message>
         <source>You are dead!</source>
-        <translation>Vous êtes mort !</translation>
+        <translation>Vous êtes mort&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -839,7 +839,7 @@ This file does not exist.
 Do you want to create it?</source>
         <translation>%1
 Ce fichier n&apos;existe pas.
-Voulez-vous le créer ?</translation>
+Voulez-vous le créer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -852,9 +852,9 @@ Voulez-vous le créer ?</translation>
         <source>This folder already contains a file named &apos;%1&apos;.
 
 Would you like to replace the existing file?</source>
-        <translation>Ce dossier contient déjà un fichier nommé « %1 ».
+        <translation>Ce dossier contient déjà un fichier nommé «&#xa0;%1&#xa0;».
 
-Voulez-vous remplacer le fichier existant ?</translation>
+Voulez-vous remplacer le fichier existant&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -870,7 +870,7 @@ Voulez-vous remplacer le fichier existant ?</translation>
     </message>
     <message>
         <source>Save the level before closing?</source>
-        <translation>Enregistrer le niveau avant de fermer ?</translation>
+        <translation>Enregistrer le niveau avant de fermer&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -889,18 +889,18 @@ Voulez-vous remplacer le fichier existant ?</translation>
     <name>glimbo::SaveVerdict</name>
     <message>
         <source>Saved: it can be won in 1 action</source>
-        <translation>Enregistré : gagnable en 1 action</translation>
+        <translation>Enregistré&#xa0;: gagnable en 1 action</translation>
     </message>
     <message numerus="yes">
         <source>Saved: it can be won in %n actions</source>
         <translation>
-            <numerusform>Enregistré : gagnable en %n action</numerusform>
-            <numerusform>Enregistré : gagnable en %n actions</numerusform>
+            <numerusform>Enregistré&#xa0;: gagnable en %n action</numerusform>
+            <numerusform>Enregistré&#xa0;: gagnable en %n actions</numerusform>
         </translation>
     </message>
     <message>
         <source>Saved; not decided</source>
-        <translation>Enregistré ; gagnable ? on ne sait pas</translation>
+        <translation>Enregistré&#xa0;; gagnable&#xa0;? on ne sait pas</translation>
     </message>
     <message>
         <source>the level does not load</source>
@@ -928,7 +928,7 @@ Voulez-vous remplacer le fichier existant ?</translation>
     </message>
     <message>
         <source>Saved, but it cannot be won: %1</source>
-        <translation>Enregistré, mais pas gagnable : %1</translation>
+        <translation>Enregistré, mais pas gagnable&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -941,7 +941,7 @@ Voulez-vous remplacer le fichier existant ?</translation>
     <message>
         <source>&apos;* HAVE FUN WITH THIS GREAT GAME! (OK, it&apos;s not that great *</source>
         <extracomment>A line of the framed banner: keep it as wide, with the frame&apos;s &quot;&apos;*&quot; and &quot;*&quot; at its ends</extracomment>
-        <translation>&apos;* AMUSEZ-VOUS BIEN AVEC CE SUPER JEU ! (Bon, pas si super *</translation>
+        <translation>&apos;* AMUSEZ-VOUS BIEN AVEC CE SUPER JEU&#xa0;! (Bon, pas si super *</translation>
     </message>
     <message>
         <source>&apos;* but it&apos;s not bad either)                                *</source>
@@ -957,11 +957,11 @@ Voulez-vous remplacer le fichier existant ?</translation>
     <name>glimbo::StagedInstall</name>
     <message>
         <source>%1 can&apos;t be moved to %2: %3</source>
-        <translation>impossible de déplacer %1 vers %2 : %3</translation>
+        <translation>impossible de déplacer %1 vers %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 can&apos;t be kept: %2</source>
-        <translation>impossible de conserver %1 : %2</translation>
+        <translation>impossible de conserver %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the folder %1 can&apos;t be made</source>
@@ -969,11 +969,11 @@ Voulez-vous remplacer le fichier existant ?</translation>
     </message>
     <message>
         <source>%1 can&apos;t be locked: %2</source>
-        <translation>impossible de verrouiller %1 : %2</translation>
+        <translation>impossible de verrouiller %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 can&apos;t be written: %2</source>
-        <translation>impossible d&apos;écrire %1 : %2</translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
