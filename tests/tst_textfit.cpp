@@ -224,8 +224,10 @@ QStringList misfits(const QString &language, QWidget &window)
     return found;
 }
 
-void failOn(const QStringList &found)
+// A control of the main window that both modes show is measured twice, and told once.
+void failOn(QStringList found)
 {
+    found.removeDuplicates();
     if (!found.isEmpty())
         QFAIL(qPrintable(QStringLiteral("texts that do not fit their place:\n  ")
                          + found.join(QStringLiteral("\n  "))));
