@@ -14,15 +14,11 @@ using look::px;
 
 std::optional<Key> boardKey(int qtKey)
 {
-    switch (qtKey) {
-    case Qt::Key_Left: return Key::Left;
-    case Qt::Key_Up: return Key::Up;
-    case Qt::Key_Right: return Key::Right;
-    case Qt::Key_Down: return Key::Down;
-    case Qt::Key_Control: return Key::Ctrl;
-    case Qt::Key_Shift: return Key::Shift;
-    default: return std::nullopt;
+    for (const KeyRow &k : KeyTable) {
+        if (k.qtKey == qtKey)
+            return k.key;
     }
+    return std::nullopt;
 }
 
 QRect BoardView::cellRect(int n)
@@ -54,7 +50,7 @@ QRect BoardView::borderRect(int k)
     return QRect(px(120), px(7800), px(135), px(615));
 }
 
-BoardView::BoardView(Board &board, QWidget *parent) : QWidget(parent), m_board(board)
+BoardView::BoardView(const Board &board, QWidget *parent) : QWidget(parent), m_board(board)
 {
     setGeometry(QRect(Origin, QPoint(px(9015) - 1, px(8415) - 1)));
     // Pieces first: they lie beneath the cells where they overlap.
@@ -73,13 +69,15 @@ BoardView::BoardView(Board &board, QWidget *parent) : QWidget(parent), m_board(b
         for (BorderPiece *p : m_pieces)
             p->update();
     });
-    board.setFocusHandler([this](int n) {
-        BoardCell *c = m_cells[n];
-        if (!c || !c->isEnabled())
-            return false;
-        c->setFocus(Qt::OtherFocusReason);
-        return true;
-    });
+}
+
+bool BoardView::focusCell(int n)
+{
+    BoardCell *c = m_cells[n];
+    if (!c || !c->isEnabled())
+        return false;
+    c->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 BoardCell *BoardView::makeTemplateCell(QWidget *parent)
@@ -104,7 +102,7 @@ void BoardView::flushPending()
     m_dirty.reset();
 }
 
-BoardCell::BoardCell(BoardView *view, Board &board, int index, QWidget *parent)
+BoardCell::BoardCell(BoardView *view, const Board &board, int index, QWidget *parent)
     : QWidget(parent), m_view(view), m_board(board), m_index(index)
 {
     // The focus is the game's to give: it marks the player's cell.
@@ -157,7 +155,7 @@ void BoardCell::mouseReleaseEvent(QMouseEvent *event)
         emit m_view->cellClicked(m_index);
 }
 
-BorderPiece::BorderPiece(Board &board, QWidget *parent) : QWidget(parent), m_board(board) {}
+BorderPiece::BorderPiece(const Board &board, QWidget *parent) : QWidget(parent), m_board(board) {}
 
 void BorderPiece::paintEvent(QPaintEvent *)
 {

@@ -24,7 +24,7 @@ public:
     // The view's own top-left corner in the main window, in pixels.
     static constexpr QPoint Origin{8, 32};
 
-    BoardView(Board &board, QWidget *parent = nullptr);
+    BoardView(const Board &board, QWidget *parent = nullptr);
 
     BoardCell *cell(int n) const { return m_cells[n]; } // n in 1..288
     BorderPiece *borderPiece(int k) const { return m_pieces[k]; } // k in 0..67
@@ -36,6 +36,10 @@ public:
     // Paints the cells changed since the last paint, now: the event thread is about to pause
     // and the player must see the blast or remains meanwhile.
     void flushPending();
+
+    // Gives cell n the keyboard focus: what the board's FocusCell does in this window. False
+    // where the cell can't take it (disabled, as in edit mode).
+    bool focusCell(int n);
 
     // A stand-alone cell of the same kind, for the hidden template cell.
     BoardCell *makeTemplateCell(QWidget *parent);
@@ -50,7 +54,7 @@ private:
     friend class BoardCell;
     void cellChanged(int n);
 
-    Board &m_board;
+    const Board &m_board;
     std::array<BoardCell *, 289> m_cells{};
     std::array<BorderPiece *, 68> m_pieces{};
     std::bitset<289> m_dirty;
@@ -60,7 +64,7 @@ class BoardCell : public QWidget
 {
     Q_OBJECT
 public:
-    BoardCell(BoardView *view, Board &board, int index, QWidget *parent);
+    BoardCell(BoardView *view, const Board &board, int index, QWidget *parent);
     int index() const { return m_index; }
     // Set once painted, so a test can tell what was drawn.
     int paintCount() const { return m_paints; }
@@ -73,7 +77,7 @@ protected:
 
 private:
     BoardView *m_view;
-    Board &m_board;
+    const Board &m_board;
     int m_index;
     int m_paints = 0;
 };
@@ -82,13 +86,13 @@ class BorderPiece : public QWidget
 {
     Q_OBJECT
 public:
-    BorderPiece(Board &board, QWidget *parent);
+    BorderPiece(const Board &board, QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    Board &m_board;
+    const Board &m_board;
     QPixmap m_scaled;
     qint64 m_scaledFrom = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "board.h"
 #include "clickbutton.h"
-#include "editoractions.h"
+#include "levelhistory.h"
 #include "leveleditor.h"
 #include "palettebutton.h"
 #include "pressbutton.h"
@@ -17,13 +17,11 @@ namespace glimbo {
 
 namespace {
 
-// Where palette picture Pic<code> sits: five a row, the last three from the second column.
-QRect paletteRect(int code)
+// Where the palette's place `slot` of the tile table sits: five a row, row by row.
+QRect paletteRect(int slot)
 {
-    static constexpr int lefts[6] = {120, 600, 1080, 1560, 2040};
-    const int row = code <= 5 ? 0 : code <= 10 ? 1 : 2;
-    const int column = row == 0 ? code - 1 : row == 1 ? code - 6 : code - 10;
-    return look::rect(lefts[column], 480 + 480 * row, 495, 495);
+    static constexpr int lefts[5] = {120, 600, 1080, 1560, 2040};
+    return look::rect(lefts[slot % 5], 480 + 480 * (slot / 5), 495, 495);
 }
 
 PressButton *makeCommand(QWidget *parent, const char *name, const QString &text,
@@ -51,9 +49,9 @@ PressButton *makeHistoryButton(QWidget *parent, const char *name, const char *pi
 
 } // namespace
 
-EditorPanel::EditorPanel(Board &board, LevelEditor &editor, EditorActions &actions,
-                         QWidget *parent)
-    : QGroupBox(tr("Edit Mode"), parent), m_actions(actions)
+EditorPanel::EditorPanel(const Board &board, const LevelEditor &editor,
+                         const LevelHistory &history, QWidget *parent)
+    : QGroupBox(tr("Edit Mode"), parent), m_history(history)
 {
     setObjectName(QStringLiteral("Frame1"));
     look::setWorkspaceBackground(this);
@@ -63,7 +61,7 @@ EditorPanel::EditorPanel(Board &board, LevelEditor &editor, EditorActions &actio
     label1->setGeometry(look::rect(120, 240, 2415, 255));
     label1->setAlignment(Qt::AlignCenter);
 
-    for (int n = 1; n <= 13; ++n) {
+    for (int n = 1; n < TileCount; ++n) {
         const TileCode code = TileCodeFromNumber(n);
         // Pic1 follows the player's facing; the others show their palette image.
         auto image = code == TileCode::Player
@@ -71,12 +69,12 @@ EditorPanel::EditorPanel(Board &board, LevelEditor &editor, EditorActions &actio
             : std::function<TileImage()>([code] { return PaletteImage(code); });
         m_pic[n] = new PaletteButton(code, image, this);
         m_pic[n]->setObjectName(QStringLiteral("Pic%1").arg(n));
-        m_pic[n]->setGeometry(paletteRect(n));
+        m_pic[n]->setGeometry(paletteRect(TileOf(code).paletteSlot));
         connect(m_pic[n], &PaletteButton::clicked, this, [this, code] { emit tileClicked(code); });
     }
     connect(&board, &Board::facingChanged, m_pic[1], qOverload<>(&QWidget::update));
     connect(&editor, &LevelEditor::selectedTileChanged, this, [this](TileCode selected) {
-        for (int n = 1; n <= 13; ++n)
+        for (int n = 1; n < TileCount; ++n)
             m_pic[n]->setSelected(TileCodeFromNumber(n) == selected);
     });
 
@@ -87,8 +85,7 @@ EditorPanel::EditorPanel(Board &board, LevelEditor &editor, EditorActions &actio
     m_text1 = new QLineEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setGeometry(look::rect(120, 2280, 2175, 285));
-    connect(m_text1, &QLineEdit::textEdited, this,
-            [&actions](const QString &path) { actions.editBorderPath(path); });
+    connect(m_text1, &QLineEdit::textEdited, this, &EditorPanel::borderEdited);
     m_text1->installEventFilter(this);
     connect(&board, &Board::borderPathChanged, m_text1, [this](const QString &path) {
         if (m_text1->text() != path)
@@ -109,21 +106,20 @@ EditorPanel::EditorPanel(Board &board, LevelEditor &editor, EditorActions &actio
 
     m_undo = makeHistoryButton(this, "cmdUndo", "undo", 120);
     m_redo = makeHistoryButton(this, "cmdRedo", "redo", 2040);
-    connect(m_undo, &PressButton::mouseDown, this, [&actions] { actions.undo(); });
-    connect(m_redo, &PressButton::mouseDown, this, [&actions] { actions.redo(); });
-    connect(&actions.history(), &LevelHistory::changed, this, &EditorPanel::showHistory);
+    connect(m_undo, &PressButton::mouseDown, this, &EditorPanel::undoPressed);
+    connect(m_redo, &PressButton::mouseDown, this, &EditorPanel::redoPressed);
+    connect(&history, &LevelHistory::changed, this, &EditorPanel::showHistory);
     showHistory();
 }
 
 void EditorPanel::showHistory()
 {
-    const LevelHistory &history = m_actions.history();
-    m_undo->setEnabled(history.canUndo());
-    m_undo->setToolTip(history.canUndo() ? tr("Undo: %1").arg(history.undoText())
-                                         : tr("Nothing to undo"));
-    m_redo->setEnabled(history.canRedo());
-    m_redo->setToolTip(history.canRedo() ? tr("Redo: %1").arg(history.redoText())
-                                         : tr("Nothing to redo"));
+    m_undo->setEnabled(m_history.canUndo());
+    m_undo->setToolTip(m_history.canUndo() ? tr("Undo: %1").arg(m_history.undoText())
+                                           : tr("Nothing to undo"));
+    m_redo->setEnabled(m_history.canRedo());
+    m_redo->setToolTip(m_history.canRedo() ? tr("Redo: %1").arg(m_history.redoText())
+                                           : tr("Nothing to redo"));
 }
 
 bool EditorPanel::eventFilter(QObject *watched, QEvent *event)
@@ -133,7 +129,7 @@ bool EditorPanel::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_text1 && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            m_actions.endBorderEdit();
+            emit borderEditEnded();
     }
     return QGroupBox::eventFilter(watched, event);
 }

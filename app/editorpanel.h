@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tileimage.h"
+#include "tiletable.h"
 
 #include <QGroupBox>
 
@@ -11,7 +11,7 @@ class QLineEdit;
 namespace glimbo {
 
 class Board;
-class EditorActions;
+class LevelHistory;
 class LevelEditor;
 class PaletteButton;
 class PressButton;
@@ -19,12 +19,13 @@ class PressButton;
 // The "Edit Mode" frame: the palette with Undo and Redo beside its last row, the border
 // picture field with its "..." button, and New, Load and Save. It shows the editor's choice,
 // the board's border path and what Undo and Redo would do, and tells of the presses and
-// clicks; the typing in the field, Undo and Redo go to the editor's actions.
+// clicks, the typing in the field and Undo and Redo.
 class EditorPanel : public QGroupBox
 {
     Q_OBJECT
 public:
-    EditorPanel(Board &board, LevelEditor &editor, EditorActions &actions, QWidget *parent);
+    EditorPanel(const Board &board, const LevelEditor &editor, const LevelHistory &history,
+                QWidget *parent);
 
     QLineEdit *borderField() const { return m_text1; }
 
@@ -34,6 +35,10 @@ signals:
     void newPressed();
     void loadPressed();
     void savePressed();
+    void borderEdited(const QString &path); // typed into the field
+    void borderEditEnded();                 // the field lost the focus to the window
+    void undoPressed();
+    void redoPressed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -41,11 +46,11 @@ protected:
 private:
     void showHistory();
 
-    EditorActions &m_actions;
+    const LevelHistory &m_history;
     QLineEdit *m_text1 = nullptr;
     PressButton *m_undo = nullptr;
     PressButton *m_redo = nullptr;
-    std::array<PaletteButton *, 14> m_pic{}; // Pic1..Pic13 at their codes
+    std::array<PaletteButton *, TileCount> m_pic{}; // Pic1..Pic13 at their codes
 };
 
 } // namespace glimbo

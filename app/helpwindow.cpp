@@ -1,6 +1,7 @@
 #include "helpwindow.h"
 
 #include "gamerules.h"
+#include "playermoves.h"
 #include "tileart.h"
 #include "windowlook.h"
 
@@ -130,20 +131,10 @@ void addControls(QWidget *w, const QFont &text)
 {
     addLabel(w, QCoreApplication::translate("glimbo::HelpWindow", "Controls:"),
              look::rect(2205, 4680, 840, 240), text);
-    // Key names stay as they are in every language.
-    static const char *const controls[] = {
-        QT_TRANSLATE_NOOP("glimbo::HelpWindow", "Up Key: move up"),
-        QT_TRANSLATE_NOOP("glimbo::HelpWindow", "Down Key: move down"),
-        QT_TRANSLATE_NOOP("glimbo::HelpWindow", "Left Key: move left"),
-        QT_TRANSLATE_NOOP("glimbo::HelpWindow", "Right Key: move right"),
-        //: Ctrl is the key's name: keep it
-        QT_TRANSLATE_NOOP("glimbo::HelpWindow", "Ctrl Key: shoot bullet"),
-        //: Shift is the key's name: keep it
-        QT_TRANSLATE_NOOP("glimbo::HelpWindow", "Shift Key: shoot grenade"),
-    };
+    // The key table's lines, in its order.
     int top = 4680;
-    for (const char *c : controls) {
-        addLabel(w, QCoreApplication::translate("glimbo::HelpWindow", c),
+    for (const KeyRow &k : KeyTable) {
+        addLabel(w, QCoreApplication::translate("glimbo::HelpWindow", k.help),
                  look::rect(3045, top, 2535, 240), text);
         top += 240;
     }

@@ -188,29 +188,18 @@ void MainWindow::buildLayout()
     connect(&g.state(), &PlayState::levelNameChanged, ui.lblLevel, &QLabel::setText);
 
     ui.boardView = new BoardView(g.board(), this);
+    g.setFocusHandler([view = ui.boardView](int n) { return view->focusCell(n); });
     connect(ui.boardView, &BoardView::cellKeyDown, this,
-            [&g](int n, Key key) { g.moves().keyDown(n, key); });
+            [&g](int n, Key key) { g.keyDown(n, key); });
     for (auto signal : {&BoardView::cellMouseDown, &BoardView::cellMouseUp,
                         &BoardView::cellClicked})
-        connect(ui.boardView, signal, this, [&g](int n) { g.editorActions().paintCell(n); });
+        connect(ui.boardView, signal, this, [&g](int n) { g.paintCell(n); });
 
     ui.Frame2 = new StatusPanel(g.counters(), g.state(), this);
     ui.Frame2->setGeometry(look::rect(9120, 120, 2655, 4815));
     connect(ui.Frame2, &StatusPanel::newGamePressed, this, &MainWindow::newGamePressed);
 
-    ui.Frame1 = new EditorPanel(g.board(), g.editor(), g.editorActions(), this);
-    ui.Frame1->setGeometry(look::rect(9120, 120, 2655, 4815));
-    ui.Frame1->hide();
-    connect(ui.Frame1, &EditorPanel::tileClicked, &g.editor(), &LevelEditor::selectTile);
-    connect(ui.Frame1, &EditorPanel::borderButtonClicked, this,
-            [&g] { g.editorActions().chooseBorder(); });
-    connect(ui.Frame1, &EditorPanel::newPressed, this, [&g] { g.editorActions().newLevel(); });
-    connect(ui.Frame1, &EditorPanel::loadPressed, this, [&g] { g.editorActions().load(); });
-    connect(ui.Frame1, &EditorPanel::savePressed, this, [&g] { g.editorActions().save(); });
-    // Someone typing a border path keeps the focus until they click elsewhere.
-    QLineEdit *text1 = ui.Frame1->borderField();
-    g.focus().setTyping([text1] { return text1->hasFocus(); });
-
+    buildEditorPanel();
     buildCommands();
 
     // The controls that are never shown.
@@ -220,7 +209,32 @@ void MainWindow::buildLayout()
     ui.boardView->makeTemplateCell(frame3)->setGeometry(look::rect(120, 1680, 495, 495));
     frame3->hide();
 
-    ui.newGame = new NewGameMenu(g.packs(), g.progression(), this);
+    ui.newGame = new NewGameMenu(g.packs(), this);
+    connect(ui.newGame, &NewGameMenu::packChosen, this, [&g](int k) { g.choosePack(k); });
+    connect(ui.newGame, &NewGameMenu::levelChosen, this, [&g](int k) { g.chooseLevel(k); });
+}
+
+void MainWindow::buildEditorPanel()
+{
+    Game &g = *m_game;
+    Widgets &ui = *m_ui;
+    ui.Frame1 = new EditorPanel(g.board(), g.editor(), g.history(), this);
+    ui.Frame1->setGeometry(look::rect(9120, 120, 2655, 4815));
+    ui.Frame1->hide();
+    connect(ui.Frame1, &EditorPanel::tileClicked, this,
+            [&g](TileCode code) { g.selectTile(code); });
+    connect(ui.Frame1, &EditorPanel::borderButtonClicked, this, [&g] { g.chooseBorder(); });
+    connect(ui.Frame1, &EditorPanel::newPressed, this, [&g] { g.newLevel(); });
+    connect(ui.Frame1, &EditorPanel::loadPressed, this, [&g] { g.loadLevel(); });
+    connect(ui.Frame1, &EditorPanel::savePressed, this, [&g] { g.saveLevel(); });
+    connect(ui.Frame1, &EditorPanel::borderEdited, this,
+            [&g](const QString &path) { g.editBorderPath(path); });
+    connect(ui.Frame1, &EditorPanel::borderEditEnded, this, [&g] { g.endBorderEdit(); });
+    connect(ui.Frame1, &EditorPanel::undoPressed, this, [&g] { g.undo(); });
+    connect(ui.Frame1, &EditorPanel::redoPressed, this, [&g] { g.redo(); });
+    // Someone typing a border path keeps the focus until they click elsewhere.
+    QLineEdit *text1 = ui.Frame1->borderField();
+    g.setTyping([text1] { return text1->hasFocus(); });
 }
 
 void MainWindow::buildCommands()
@@ -250,9 +264,9 @@ void MainWindow::buildCommands()
     auto *random = makeCommand(this, "Command7", tr("Random Objects"), 7560);
     connect(cheat, &PressButton::mouseDown, this, [&g] { g.cheat(); });
     connect(help, &PressButton::mouseDown, this, [&g] { g.help(); });
-    connect(install, &PressButton::mouseDown, this, [&g] { g.installer().install(); });
+    connect(install, &PressButton::mouseDown, this, [&g] { g.installPack(); });
     connect(random, &PressButton::mouseDown, this,
-            [&g] { g.editorActions().placeRandomObjects(); });
+            [&g] { g.placeRandomObjects(); });
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -280,7 +294,7 @@ void MainWindow::paintEvent(QPaintEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // A painted level that no file holds is offered to be saved first.
-    if (!m_game->editorActions().mayClose()) {
+    if (!m_game->mayClose()) {
         event->ignore();
         return;
     }
@@ -330,7 +344,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::newGamePressed()
 {
-    m_game->packs().prepareNewGameMenu();
+    m_game->prepareNewGameMenu();
     m_ui->newGame->exec(mapToGlobal(newGameMenuPosition()), m_lastPress);
 }
 

@@ -61,6 +61,7 @@ private:
     struct OwnSeams;
 
     void buildLayout();
+    void buildEditorPanel();
     void buildCommands();
 
     void newGamePressed();

@@ -2,7 +2,7 @@
 
 #include "packmenu.h"
 #include "packnames.h"
-#include "progression.h"
+#include "packmenu.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -22,7 +22,7 @@ QString NewGameMenu::menuText(const QString &name)
     return MenuName(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-NewGameMenu::NewGameMenu(PackMenu &packs, Progression &progression, QWidget *window)
+NewGameMenu::NewGameMenu(const PackMenu &packs, QWidget *window)
     : QObject(window), m_packs(packs)
 {
     m_popUp1 = new QMenu(QStringLiteral("PopUp1"), window);
@@ -38,7 +38,7 @@ NewGameMenu::NewGameMenu(PackMenu &packs, Progression &progression, QWidget *win
         QAction *a = m_gamePack->addAction(QString());
         a->setObjectName(QStringLiteral("menuItemGP_%1").arg(k));
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [&packs, k] { packs.packEntryClicked(k); });
+        connect(a, &QAction::triggered, this, [this, k] { emit packChosen(k); });
         m_menuItemGP[k] = a;
     }
     m_sep1 = m_popUp1->addSeparator();
@@ -46,8 +46,7 @@ NewGameMenu::NewGameMenu(PackMenu &packs, Progression &progression, QWidget *win
     for (int k = 0; k < PackMenu::LevelEntries; ++k) {
         QAction *a = m_popUp1->addAction(QString());
         a->setObjectName(QStringLiteral("menuItemLevel_%1").arg(k));
-        connect(a, &QAction::triggered, this,
-                [&progression, k] { progression.levelEntryClicked(k); });
+        connect(a, &QAction::triggered, this, [this, k] { emit levelChosen(k); });
         m_menuItemLevel[k] = a;
     }
     m_popUp1->installEventFilter(this);

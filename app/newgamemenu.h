@@ -12,15 +12,14 @@ class QWidget;
 namespace glimbo {
 
 class PackMenu;
-class Progression;
 
 // The New Game pop-up, PopUp1: the Game Pack submenu with a pack entry per listed pack and the
-// level entries of the listed pack, as the pack menu has them. A level entry starts its level.
+// level entries of the listed pack, as the pack menu has them, telling which entry was chosen.
 class NewGameMenu : public QObject
 {
     Q_OBJECT
 public:
-    NewGameMenu(PackMenu &packs, Progression &progression, QWidget *window);
+    NewGameMenu(const PackMenu &packs, QWidget *window);
 
     // A pack or level name as the menu shows it.
     static QString menuText(const QString &name);
@@ -29,13 +28,17 @@ public:
     // timestamp of the press that opens it.
     void exec(QPoint at, quint64 pressTime);
 
+signals:
+    void packChosen(int k);  // the pack entry menuItemGP(k)
+    void levelChosen(int k); // the level entry menuItemLevel(k)
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void sync();
 
-    PackMenu &m_packs;
+    const PackMenu &m_packs;
     QMenu *m_popUp1 = nullptr;
     QMenu *m_gamePack = nullptr;
     QAction *m_sep2 = nullptr;

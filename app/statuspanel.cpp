@@ -31,7 +31,8 @@ QLineEdit *makeCounter(QWidget *parent, const char *name, QRect where)
 
 } // namespace
 
-StatusPanel::StatusPanel(StatusCounters &counters, PlayState &state, QWidget *parent)
+StatusPanel::StatusPanel(const StatusCounters &counters, const PlayState &state,
+                         QWidget *parent)
     : QGroupBox(tr("Game"), parent), m_counters(counters)
 {
     setObjectName(QStringLiteral("Frame2"));

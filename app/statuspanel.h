@@ -20,7 +20,7 @@ class StatusPanel : public QGroupBox
 {
     Q_OBJECT
 public:
-    StatusPanel(StatusCounters &counters, PlayState &state, QWidget *parent);
+    StatusPanel(const StatusCounters &counters, const PlayState &state, QWidget *parent);
 
     PressButton *newGameButton() const { return m_command6; }
 
@@ -28,7 +28,7 @@ signals:
     void newGamePressed();
 
 private:
-    StatusCounters &m_counters;
+    const StatusCounters &m_counters;
     QCheckBox *m_optPistol = nullptr;
     PressButton *m_command6 = nullptr;
 };

@@ -12,42 +12,6 @@
 
 namespace glimbo::TileArt {
 
-namespace {
-
-QString fileOf(TileImage image)
-{
-    switch (image) {
-    case TileImage::None: return {};
-    case TileImage::Wall: return QStringLiteral("wall");
-    case TileImage::Ammo: return QStringLiteral("ammo");
-    case TileImage::Pistol: return QStringLiteral("pistol");
-    case TileImage::Remains: return QStringLiteral("remains");
-    case TileImage::Magic: return QStringLiteral("magic");
-    case TileImage::Grenade: return QStringLiteral("grenade");
-    case TileImage::Blast: return QStringLiteral("blast");
-    case TileImage::Health: return QStringLiteral("health");
-    case TileImage::Life: return QStringLiteral("life");
-    // The palette door looks like the door of the top edge; it is a different image all the same.
-    case TileImage::PaletteDoor: return QStringLiteral("door_top");
-    case TileImage::Trap: return QStringLiteral("trap");
-    case TileImage::MoveLeft: return QStringLiteral("player_left");
-    case TileImage::MoveRight: return QStringLiteral("player_right");
-    case TileImage::MoveUp: return QStringLiteral("player_up");
-    case TileImage::MoveDown: return QStringLiteral("player_down");
-    case TileImage::DoorLeft: return QStringLiteral("door_left");
-    case TileImage::DoorRight: return QStringLiteral("door_right");
-    case TileImage::DoorTop: return QStringLiteral("door_top");
-    case TileImage::DoorBottom: return QStringLiteral("door_bottom");
-    case TileImage::BulletLeft: return QStringLiteral("bullet_left");
-    case TileImage::BulletRight: return QStringLiteral("bullet_right");
-    case TileImage::BulletUp: return QStringLiteral("bullet_up");
-    case TileImage::BulletDown: return QStringLiteral("bullet_down");
-    }
-    return {};
-}
-
-} // namespace
-
 QPixmap picture(const QString &name, int logicalSize, qreal dpr)
 {
     // Qt's pixmap cache goes with the application; pixmaps kept past it, in a static of our
@@ -84,28 +48,13 @@ QPixmap picture(const QString &name, int logicalSize, qreal dpr)
 
 QPixmap pixmap(TileImage image, qreal dpr)
 {
-    const QString name = fileOf(image);
-    return name.isEmpty() ? QPixmap() : picture(name, 32, dpr);
+    // The tile table names each image's file.
+    const char *name = PictureFile(image);
+    return name ? picture(QLatin1String(name), 32, dpr) : QPixmap();
 }
 
 QString shownName(TileCode code)
 {
-    // The names TileName gives, for the translators: the level file's guide keeps them English.
-    [[maybe_unused]] static const char *const names[] = {
-        QT_TRANSLATE_NOOP("glimbo::TileName", "Player"),
-        QT_TRANSLATE_NOOP("glimbo::TileName", "Empty"),
-        QT_TRANSLATE_NOOP("glimbo::TileName", "Wall"),
-        QT_TRANSLATE_NOOP("glimbo::TileName", "Ammo"),
-        QT_TRANSLATE_NOOP("glimbo::TileName", "Pistol"),
-        QT_TRANSLATE_NOOP("glimbo::TileName", "Remains"),
-        QT_TRANSLATE_NOOP("glimbo::TileName", "Magic"),
-        QT_TRANSLATE_NOOP("glimbo::TileName", "Grenade"),
-        QT_TRANSLATE_NOOP("glimbo::TileName", "Blast"),
-        QT_TRANSLATE_NOOP("glimbo::TileName", "Health"),
-        QT_TRANSLATE_NOOP("glimbo::TileName", "Life"),
-        QT_TRANSLATE_NOOP("glimbo::TileName", "Door"),
-        QT_TRANSLATE_NOOP("glimbo::TileName", "Trap"),
-    };
     return QCoreApplication::translate("glimbo::TileName", TileName(code));
 }
 

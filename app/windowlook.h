@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QRect>
 
-#include "tileimage.h"
+#include "tiletable.h"
 
 class QLabel;
 class QWidget;

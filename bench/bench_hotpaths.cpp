@@ -51,14 +51,14 @@ struct BenchGame
     test::ScriptedPrompter prompter;
     test::ScriptedDialogs dialogs;
     Game game{seams()};
-    Board &board = game.board();
-    Flights &flights = game.flights();
-    LevelBoard &level = game.level();
+    Board &board = GameParts::board(game);
+    Flights &flights = GameParts::flights(game);
+    LevelBoard &level = GameParts::level(game);
 
     BenchGame()
     {
-        game.sounds().setSlots();
-        game.state().ResetGame();
+        GameParts::sounds(game).setSlots();
+        GameParts::state(game).ResetGame();
     }
     GameSeams seams()
     {
@@ -244,15 +244,15 @@ void BenchHotPaths::resetGameAndPaint()
 {
     QFETCH(bool, fill);
     MainWindow &w = *m_window;
-    w.game().state().ResetGame();
+    GameParts::state(w.game()).ResetGame();
     settle();
     const int paintsBefore = w.boardView()->cell(Board::Cells)->paintCount();
     QBENCHMARK {
         if (fill) {
             for (int n = 2; n <= Board::Cells; ++n)
-                w.game().board().SetCellImage(n, TileImage::Wall);
+                GameParts::board(w.game()).SetCellImage(n, TileImage::Wall);
         }
-        w.game().state().ResetGame();
+        GameParts::state(w.game()).ResetGame();
         QCoreApplication::processEvents();
     }
     QCOMPARE(w.game().board().CellImage(Board::Cells), TileImage::None);
@@ -318,10 +318,10 @@ void BenchHotPaths::focusTimerTick()
 {
     // Ten times a second for as long as the game runs, whatever the player does: the idle cost.
     MainWindow &w = *m_window;
-    w.game().state().ResetGame();
+    GameParts::state(w.game()).ResetGame();
     settle();
     QBENCHMARK {
-        w.game().focus().tick();
+        GameParts::focus(w.game()).tick();
     }
     QCOMPARE(w.game().board().focusedCell(), 1);
 }
@@ -339,30 +339,30 @@ void BenchHotPaths::flightTickRepaintsOnlyWhatItChanges()
 {
     QFETCH(QString, what);
     MainWindow &w = *m_window;
-    w.game().state().ResetGame();
+    GameParts::state(w.game()).ResetGame();
     // Mid-flight, two steps out of the player's cell, so the tick both enters and leaves a cell.
     if (what == QLatin1String("bullet")) {
-        w.game().flights().FireBullet(1);
-        w.game().flights().bulletTick();
-        w.game().flights().bulletTick();
+        GameParts::flights(w.game()).FireBullet(1);
+        GameParts::flights(w.game()).bulletTick();
+        GameParts::flights(w.game()).bulletTick();
     } else if (what == QLatin1String("grenade")) {
-        w.game().flights().ThrowGrenade(1);
-        w.game().flights().grenadeTick();
-        w.game().flights().grenadeTick();
+        GameParts::flights(w.game()).ThrowGrenade(1);
+        GameParts::flights(w.game()).grenadeTick();
+        GameParts::flights(w.game()).grenadeTick();
     }
     // The timers stay out of it: the ticks below are the only ones.
     w.game().stopFlights();
-    w.game().focus().stop();
+    GameParts::focus(w.game()).stop();
     settle();
 
     QSignalSpy changes(&w.game().board(), &Board::cellChanged);
     const auto before = paintCounts(*w.boardView());
     if (what == QLatin1String("bullet"))
-        w.game().flights().bulletTick();
+        GameParts::flights(w.game()).bulletTick();
     else if (what == QLatin1String("grenade"))
-        w.game().flights().grenadeTick();
+        GameParts::flights(w.game()).grenadeTick();
     else
-        w.game().focus().tick();
+        GameParts::focus(w.game()).tick();
     QCoreApplication::processEvents();
     const QList<int> repainted = repaintedCells(*w.boardView(), before);
     QList<int> changed;
@@ -371,7 +371,7 @@ void BenchHotPaths::flightTickRepaintsOnlyWhatItChanges()
             changed.append(signal.at(0).toInt());
     }
     std::sort(changed.begin(), changed.end());
-    w.game().focus().start();
+    GameParts::focus(w.game()).start();
 
     qInfo("%s tick: cells changed: %s; cells repainted: %lld (%s); only the changed ones: %s",
           qPrintable(what), qPrintable(cellList(changed)), qlonglong(repainted.size()),

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "boardgeometry.h"
-#include "tileimage.h"
+#include "tiletable.h"
 
 #include <QImage>
 #include <QObject>

@@ -14,15 +14,7 @@ constexpr int FlightTicksAtMost = 4 * Board::Cells;
 
 Key keyOf(Action a)
 {
-    switch (a) {
-    case Action::Left: return Key::Left;
-    case Action::Right: return Key::Right;
-    case Action::Up: return Key::Up;
-    case Action::Down: return Key::Down;
-    case Action::Ctrl: return Key::Ctrl;
-    case Action::Shift: return Key::Shift;
-    }
-    return Key::Ctrl;
+    return KeyOf(a).key;
 }
 
 qint32 whole(double v)
@@ -34,15 +26,7 @@ qint32 whole(double v)
 
 const char *ActionName(Action a)
 {
-    switch (a) {
-    case Action::Left: return "L";
-    case Action::Right: return "R";
-    case Action::Up: return "U";
-    case Action::Down: return "D";
-    case Action::Ctrl: return "Ctrl";
-    case Action::Shift: return "Shift";
-    }
-    return "";
+    return KeyOf(a).route;
 }
 
 // The wiring is the game's own; only the hooks that would load a level note what happened.

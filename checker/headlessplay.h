@@ -9,9 +9,10 @@
 
 namespace glimbo::check {
 
-// What the player can do between two looks at the board: the four arrows, Ctrl and Shift.
-enum class Action : quint8 { Left, Right, Up, Down, Ctrl, Shift };
-inline constexpr int ActionCount = 6;
+// What the player can do between two looks at the board: a key of the key table
+// (play/playermoves.h), the four arrows, Ctrl and Shift.
+using Action = Keys::Action;
+inline constexpr int ActionCount = KeyCount;
 
 // How a route writes an action: "L", "R", "U", "D", "Ctrl", "Shift".
 const char *ActionName(Action a);

@@ -27,6 +27,18 @@ namespace {
 
 using LevelTiles = std::array<TileCode, Board::Cells>; // cell n at [n - 1]
 
+// The tiles as the plain check sees them, by what the tile table says they do: a door is
+// entered, a wall stops the figure till a grenade blows it away, a blocking tile no grenade
+// blows away is never passed, and a pick-up of grenades gives some to throw.
+bool isDoor(TileCode tile) { return TileOf(tile).entering == Entering::Door; }
+bool blocks(TileCode tile) { return TileOf(tile).entering == Entering::Blocked; }
+bool isWall(TileCode tile) { return blocks(tile) && TileOf(tile).grenade == GrenadeHit::BlowsAway; }
+int grenadesIn(TileCode tile)
+{
+    const Tile &t = TileOf(tile);
+    return t.entering == Entering::PickUp && t.gain == Gain::Grenades ? t.amount : 0;
+}
+
 // The sets of walls blown away the plain check tries at the most before it leaves the way to a
 // door to --solve: a level has a few dozen walls by the player's ways, and tens of thousands of
 // orders to blow them away in take a few milliseconds.
@@ -57,7 +69,7 @@ int fewestWalls(const LevelTiles &tiles, const std::vector<int> &sources,
             const int next = Board::neighbour(cell, d);
             if (next == Board::OffTheBoard)
                 continue;
-            if (tiles[next - 1] == TileCode::Door) {
+            if (isDoor(tiles[next - 1])) {
                 if (way) {
                     way->clear();
                     for (int at = cell; at != 0; at = from[at])
@@ -66,7 +78,9 @@ int fewestWalls(const LevelTiles &tiles, const std::vector<int> &sources,
                 // 0-1 search: the first door met is behind the fewest walls.
                 return walls[cell];
             }
-            const int cost = walls[cell] + (tiles[next - 1] == TileCode::Wall ? 1 : 0);
+            if (blocks(tiles[next - 1]) && !isWall(tiles[next - 1]))
+                continue;
+            const int cost = walls[cell] + (isWall(tiles[next - 1]) ? 1 : 0);
             if (walls[next] >= 0 && walls[next] <= cost)
                 continue;
             walls[next] = cost;
@@ -248,15 +262,17 @@ Region walkFrom(const LevelTiles &tiles, int start, const Blown &blown)
             if (next == Board::OffTheBoard || r.in[next])
                 continue;
             const TileCode tile = tiles[next - 1];
-            if (tile == TileCode::Wall && !blown[size_t(next)]) {
+            if (isWall(tile) && !blown[size_t(next)]) {
                 r.besideWalls.push_back(next);
                 continue;
             }
-            if (tile == TileCode::Door) {
+            if (isDoor(tile)) {
                 r.door = true;
                 continue;
             }
-            r.picked += tile == TileCode::Grenade;
+            if (blocks(tile) && !blown[size_t(next)])
+                continue;
+            r.picked += grenadesIn(tile);
             r.in[next] = true;
             r.cells.push_back(next);
         }
@@ -273,7 +289,9 @@ bool hopeless(const LevelTiles &tiles, const Blown &blown, const Region &r, int 
         if (blown[c] || r.in[c])
             now[c - 1] = TileCode::Empty;
     }
-    const int beyond = int(std::count(now.begin(), now.end(), TileCode::Grenade));
+    int beyond = 0;
+    for (const TileCode tile : now)
+        beyond += grenadesIn(tile);
     const int needed = fewestWalls(now, r.cells);
     return needed < 0 || needed > held + beyond;
 }
@@ -283,7 +301,7 @@ bool hopeless(const LevelTiles &tiles, const Blown &blown, const Region &r, int 
 DoorWay FindDoorWay(const std::array<TileCode, Board::Cells> &tiles, int start)
 {
     DoorWay way;
-    if (std::find(tiles.begin(), tiles.end(), TileCode::Door) == tiles.end())
+    if (std::none_of(tiles.begin(), tiles.end(), isDoor))
         return way;
     // Which walls are blown away, and in what order, decides which grenades the player gets
     // to (a grenade behind one wall may be what opens the next): every set of walls blown

@@ -97,7 +97,8 @@ Solution Solve(const LevelRead &level, const SolveLimits &limits)
 
     s.outcome = Solution::CannotBeWon;
     const auto codes = codesOf(found.start);
-    if (std::find(codes.begin(), codes.end(), TileCode::Door) == codes.end()) {
+    if (std::none_of(codes.begin(), codes.end(),
+                     [](TileCode c) { return TileOf(c).entering == Entering::Door; })) {
         s.reason = Solution::NoDoor;
         return s;
     }

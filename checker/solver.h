@@ -62,7 +62,7 @@ struct Solution
     bool choiceCutShort = false;
     // Won: what the route steps onto, by kind (items picked up, traps), the bullets it fires
     // and the grenades it throws, and the health and lives left at the door.
-    std::array<int, int(TileKind::Trap) + 1> steppedOn{};
+    std::array<int, TileCount> steppedOn{};
     int shots = 0;
     int throws = 0;
     int health = 0;

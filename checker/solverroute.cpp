@@ -72,29 +72,38 @@ QString whyNot(const Solution &s)
     return {};
 }
 
-// What the route picks up, by the names the guide's table gives the tiles, and steps on.
+// What the route picks up, by what the tile table says the tiles give, and steps on.
 QStringList steppedOnto(const Solution &s)
 {
+    // The steps onto the tiles that enter so, of this gain where they are pick-ups.
+    const auto steps = [&s](Entering entering, Gain gain) {
+        int n = 0;
+        for (const Tile &tile : TileTable) {
+            if (tile.entering == entering && tile.gain == gain)
+                n += s.steppedOn[size_t(tile.code)];
+        }
+        return n;
+    };
     struct Item
     {
-        TileKind kind;
+        Gain gain;
         const char *one, *many;
     };
-    constexpr Item items[] = {{TileKind::Pistol, "pistol", "pistols"},
-                              {TileKind::Ammo, "ammo", "ammo"},
-                              {TileKind::Grenade, "grenade", "grenades"},
-                              {TileKind::Health, "health", "health"},
-                              {TileKind::Life, "life", "lives"},
-                              {TileKind::Magic, "magic", "magic"}};
+    constexpr Item items[] = {{Gain::Pistol, "pistol", "pistols"},
+                              {Gain::Ammo, "ammo", "ammo"},
+                              {Gain::Grenades, "grenade", "grenades"},
+                              {Gain::Health, "health", "health"},
+                              {Gain::Lives, "life", "lives"},
+                              {Gain::Magic, "magic", "magic"}};
     QStringList taken;
     for (const Item &item : items) {
-        if (const int n = s.steppedOn[int(item.kind)])
+        if (const int n = steps(Entering::PickUp, item.gain))
             taken << plural(n, item.one, item.many);
     }
     QStringList parts;
     if (!taken.isEmpty())
         parts << QStringLiteral("picks up %1").arg(taken.join(QStringLiteral(", ")));
-    if (const int traps = s.steppedOn[int(TileKind::Trap)])
+    if (const int traps = steps(Entering::Trap, Gain::None))
         parts << QStringLiteral("steps on %1").arg(plural(traps, "trap", "traps"));
     QStringList used;
     if (s.shots > 0)

@@ -7,6 +7,7 @@
 #include "solverstate.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <new>
 #include <optional>
@@ -16,8 +17,13 @@ namespace glimbo::check {
 
 namespace {
 
-constexpr Action Actions[ActionCount] = {Action::Left, Action::Right, Action::Up,
-                                         Action::Down, Action::Ctrl,  Action::Shift};
+// The actions in the order the key table numbers them.
+constexpr std::array<Action, ActionCount> Actions = [] {
+    std::array<Action, ActionCount> actions{};
+    for (int a = 0; a < ActionCount; ++a)
+        actions[size_t(a)] = Action(a);
+    return actions;
+}();
 
 // A state: a position's key and means, and the way it was first reached.
 struct Node
@@ -79,10 +85,11 @@ private:
                             p.grenades + scan.grenades);
     }
     // The skulls a health of h gets past, the last of them at the cost of a life: as many as
-    // take the health to 0 or below.
+    // take the health to 0 or below. A bound counts on the least any trap of the tile table
+    // takes and the most any pick-up gives.
     static constexpr int skullsFor(int health)
     {
-        return (health + Rules::TrapDamage - 1) / Rules::TrapDamage;
+        return (health + LeastTrapDamage() - 1) / LeastTrapDamage();
     }
     // The most skulls and walls a position can still get past: each grenade one; a skull
     // stepped onto while health stays above 0; a full life's worth (four), at the cost of that
@@ -94,13 +101,13 @@ private:
         if ((p.pistol || scan.pistols > 0) && (p.ammo > 0 || scan.ammo > 0))
             return DoorBound::Unreachable;
         constexpr int perLife = skullsFor(Rules::FullHealth);
-        constexpr int perBurger = skullsFor(Rules::HealthPickUp);
+        constexpr int perBurger = skullsFor(MostPickUp(Gain::Health));
         const int inThisLife = skullsFor(m.health) - 1;
         const qint64 burgers = std::popcount(scan.burgers[0]) + std::popcount(scan.burgers[1])
             + std::popcount(scan.burgers[2]) + std::popcount(scan.burgers[3])
             + std::popcount(scan.burgers[4]);
         const qint64 all = qint64(p.grenades) + scan.grenades + inThisLife
-            + perLife * (m.lives - 1) + perLife * Rules::LifePickUp * scan.hearts
+            + perLife * (m.lives - 1) + perLife * MostPickUp(Gain::Lives) * scan.hearts
             + perBurger * burgers;
         return quint32(std::clamp<qint64>(all, 0, DoorBound::Unreachable - 1));
     }
@@ -138,9 +145,9 @@ Hope hopeOf(const PlayPosition &p, const Means &m, const BoardScan &scan,
         }
         return n;
     };
-    const int lives = m.lives + Rules::LifePickUp * onTheWay(scan.heartCells);
+    const int lives = m.lives + MostPickUp(Gain::Lives) * onTheWay(scan.heartCells);
     return Hope{lives, std::min(Rules::FullHealth,
-                                m.health + Rules::HealthPickUp * onTheWay(scan.burgers))};
+                                m.health + MostPickUp(Gain::Health) * onTheWay(scan.burgers))};
 }
 
 // The states, with the queue: by the bound on the route's length, the latest first among equals
@@ -320,7 +327,7 @@ std::optional<SearchResult::End> AStar::begin()
     m_result.start = start;
     // A door is there for good: no bullet, grenade or step takes one away, nor makes one.
     if (std::none_of(start.cells.begin(), start.cells.end(),
-                     [](TileImage i) { return TileKindOf(i) == TileKind::Door; }))
+                     [](TileImage i) { return TileOf(TileKindOf(i)).entering == Entering::Door; }))
         return End::Exhausted;
     m_codec.emplace(start, m_undying);
     Means means;

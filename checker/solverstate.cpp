@@ -54,24 +54,30 @@ Matters mattersOf(const PlayPosition &p, const BoardScan &scan, bool undying)
     return m;
 }
 
-// Whether a thing on the board can still make a difference when a figure steps onto it.
+// Whether a thing on the board can still make a difference when a figure steps onto it, by
+// what the tile table says it does. Only a thing that merely lies there (a bullet blasts it, a
+// grenade blows it away) can be made alike: Remains where a grenade can fly, else empty.
 bool stepMatters(TileImage img, const Matters &m)
 {
-    switch (TileKindOf(img)) {
-    case TileKind::Ammo:
-    case TileKind::Pistol: return m.bullets;
-    case TileKind::Health: return m.health;
-    case TileKind::Trap:
-    case TileKind::Life: return m.lives;
-    case TileKind::Grenade: // picked up: one more to throw
-    case TileKind::Player:
-    case TileKind::Wall:
-    case TileKind::Door:
-    case TileKind::Empty: return true;
-    case TileKind::Remains:
-    case TileKind::Magic:
-    case TileKind::Blast:
-    case TileKind::None: return false;
+    const Tile &tile = TileOf(TileKindOf(img));
+    if (tile.bullet != BulletHit::Blasts || tile.grenade != GrenadeHit::BlowsAway)
+        return true; // the figure, the floor, walls, doors
+    switch (tile.entering) {
+    case Entering::PickUp:
+        switch (tile.gain) {
+        case Gain::Ammo:
+        case Gain::Pistol: return m.bullets;
+        case Gain::Health: return m.health;
+        case Gain::Lives: return m.lives;
+        case Gain::Grenades: return true; // picked up: one more to throw
+        case Gain::Magic: // nothing reads the magic
+        case Gain::None: return false;
+        }
+        return true;
+    case Entering::Trap: return m.lives;
+    case Entering::Blocked:
+    case Entering::Door: return true;
+    case Entering::Walk: return false; // remains, blasts, the palette door
     }
     return true;
 }
@@ -143,41 +149,52 @@ PlayPosition StateCodec::decode(const quint8 *key, const quint8 *end, const Mean
     return pos;
 }
 
+void BoardScan::mark(int n, int by, CellBits &bits)
+{
+    if (by > 0)
+        addCell(bits, n);
+    else
+        bits[size_t(n) >> 6] &= ~(quint64(1) << (n & 63));
+}
+
 void BoardScan::count(int n, TileImage img, int by)
 {
-    const auto mark = [n, by](CellBits &bits) {
-        if (by > 0)
-            addCell(bits, n);
-        else
-            bits[size_t(n) >> 6] &= ~(quint64(1) << (n & 63));
-    };
-    switch (img) {
-    case TileImage::None: break;
-    case TileImage::Wall:
+    const auto mark = [n, by](CellBits &bits) { BoardScan::mark(n, by, bits); };
+    const TileKind kind = TileKindOf(img);
+    if (kind == TileKind::Player) {
+        mark(players);
+        return;
+    }
+    // By what the tile table says the tile does.
+    const Tile &tile = TileOf(kind);
+    switch (tile.entering) {
+    case Entering::Blocked:
         mark(walls);
         wallCount += by;
         break;
-    case TileImage::Grenade: grenades += by; break;
-    case TileImage::Pistol: pistols += by; break;
-    case TileImage::Ammo: ammo += by; break;
-    case TileImage::Trap:
+    case Entering::Door: mark(doors); break;
+    case Entering::Trap:
         mark(trapCells);
         traps += by;
         break;
-    case TileImage::Life:
-        mark(heartCells);
+    case Entering::PickUp: countPickUp(n, tile, by); break;
+    case Entering::Walk: break;
+    }
+}
+
+void BoardScan::countPickUp(int n, const Tile &tile, int by)
+{
+    switch (tile.gain) {
+    case Gain::Grenades: grenades += by * tile.amount; break;
+    case Gain::Pistol: pistols += by; break;
+    case Gain::Ammo: ammo += by; break;
+    case Gain::Lives:
+        mark(n, by, heartCells);
         hearts += by;
         break;
-    case TileImage::Health: mark(burgers); break;
-    case TileImage::MoveLeft:
-    case TileImage::MoveRight:
-    case TileImage::MoveUp:
-    case TileImage::MoveDown: mark(players); break;
-    case TileImage::DoorLeft:
-    case TileImage::DoorRight:
-    case TileImage::DoorTop:
-    case TileImage::DoorBottom: mark(doors); break;
-    default: break;
+    case Gain::Health: mark(n, by, burgers); break;
+    case Gain::Magic:
+    case Gain::None: break;
     }
 }
 

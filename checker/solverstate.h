@@ -47,6 +47,8 @@ struct BoardScan
 
 private:
     void count(int n, TileImage img, int by);
+    void countPickUp(int n, const Tile &tile, int by);
+    static void mark(int n, int by, CellBits &bits);
 };
 BoardScan ScanBoard(const std::array<TileImage, Board::Cells> &cells);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tileimage.h"
+#include "tiletable.h"
 
 #include <QObject>
 

@@ -86,35 +86,59 @@ public:
     // Bullets and grenades in flight stop where they are.
     void stopFlights();
 
-    // The timers, to look at. They are started and stopped by the rules that own them: Timer1
-    // by the focus keeper (focus()), the other two by the flights.
+    // What the player does in the main window, as the window forwards it.
+    void keyDown(int n, Key key) { m_moves.keyDown(n, key); }
+    // Keyboard focus: the window moves it to a cell as the board asks (false where the cell
+    // can't take it), and someone typing into a field of the window keeps it (the border path).
+    void setFocusHandler(std::function<bool(int n)> handler)
+    {
+        m_board.setFocusHandler(std::move(handler));
+    }
+    void setTyping(std::function<bool()> typing) { m_focus.setTyping(std::move(typing)); }
+    // The New Game menu: its entries are brought up to date before it opens; a pack entry
+    // lists that pack, a level entry starts its level.
+    void prepareNewGameMenu() { m_packs.prepareNewGameMenu(); }
+    void choosePack(int k) { m_packs.packEntryClicked(k); }
+    void chooseLevel(int k) { m_progression.levelEntryClicked(k); }
+    void installPack() { m_installer.install(); }
+
+    // The editor: each command a step of the history.
+    void selectTile(TileCode code) { m_editor.selectTile(code); }
+    void paintCell(int n) { m_editorActions.paintCell(n); }
+    void newLevel() { m_editorActions.newLevel(); }
+    void loadLevel() { m_editorActions.load(); }
+    bool saveLevel() { return m_editorActions.save(); } // false: nothing was written
+    void chooseBorder() { m_editorActions.chooseBorder(); }
+    void editBorderPath(const QString &path) { m_editorActions.editBorderPath(path); }
+    void endBorderEdit() { m_editorActions.endBorderEdit(); }
+    void placeRandomObjects() { m_editorActions.placeRandomObjects(); }
+    void undo() { m_editorActions.undo(); }
+    void redo() { m_editorActions.redo(); }
+    // False where the player chose to keep the window open (a painted level not saved).
+    bool mayClose() { return m_editorActions.mayClose(); }
+
+    // What the windows show, and what the tests look at: read here, changed only by the
+    // commands above. (Tests that set a scene up reach the parts through GameParts.)
     const QTimer &timer1() const { return Timer1; }
     const QTimer &timerBullet() const { return m_rules.timerBullet(); }
     const QTimer &timerGrenade() const { return m_rules.timerGrenade(); }
-
-    Board &board() { return m_board; }
-    StatusCounters &counters() { return m_counters; }
-    PlayState &state() { return m_state; }
-    FocusKeeper &focus() { return m_focus; }
-    SoundEffects &sounds() { return m_sounds; }
-    Flights &flights() { return m_flights; }
-    PlayerMoves &moves() { return m_moves; }
-    LevelBoard &level() { return m_level; }
-    PackMenu &packs() { return m_packs; }
-    Progression &progression() { return m_progression; }
-    FileDialogService &fileDialogs() { return m_fileDialogs; }
-    FileChoosers &choosers() { return m_choosers; }
-    LevelEditor &editor() { return m_editor; }
-    EditorCommands &editorCommands() { return m_editorCommands; }
-    RandomObjects &randomObjects() { return m_random; }
-    PackInstaller &installer() { return m_installer; }
-    LevelHistory &history() { return m_history; }
-    // The editor's commands as steps of the history: what the window's controls call.
-    EditorActions &editorActions() { return m_editorActions; }
+    const Board &board() const { return m_board; }
+    const StatusCounters &counters() const { return m_counters; }
+    const PlayState &state() const { return m_state; }
+    const SoundEffects &sounds() const { return m_sounds; }
+    const Flights &flights() const { return m_flights; }
+    const LevelBoard &level() const { return m_level; }
+    const PackMenu &packs() const { return m_packs; }
+    const Progression &progression() const { return m_progression; }
+    const FileDialogService &fileDialogs() const { return m_fileDialogs; }
+    const LevelEditor &editor() const { return m_editor; }
+    const LevelHistory &history() const { return m_history; }
     const QString &programFolder() const { return m_seams.programFolder; }
     const QString &playerFolder() const { return m_seams.playerFolder; }
 
 private:
+    friend struct GameParts; // the tests' way in to a part, to set a scene up
+
     GameSeams m_seams;
 
     // Built before the parts that answer it, and so gone after them.

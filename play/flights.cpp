@@ -117,40 +117,42 @@ void Flights::hitPause()
 
 bool Flights::BulletHitCell(int cell)
 {
-    switch (m_board.kindAt(cell)) {
-    case TileKind::Player:
+    // What the tile table says a bullet does to the tile.
+    switch (TileOf(m_board.kindAt(cell)).bullet) {
+    case BulletHit::Kills:
         m_board.SetCellImage(cell, TileImage::Remains);
         m_counters.loseLife();
         m_sounds.PlaySoundEffect(m_sounds.soundSlots().sndPlayerHit);
         hitPause();
         return true;
-    case TileKind::Wall:
-    case TileKind::Door:
+    case BulletHit::Stops:
         m_sounds.PlaySoundEffect(m_sounds.soundSlots().sndBulletStop);
         return false;
-    case TileKind::Empty:
+    case BulletHit::Passes:
         return true;
-    default:
+    case BulletHit::Blasts:
         m_board.SetCellImage(cell, TileImage::Blast);
         m_sounds.PlaySoundEffect(m_sounds.soundSlots().sndBlast);
         hitPause();
         return true;
     }
+    return true;
 }
 
 bool Flights::GrenadeHitCell(int cell)
 {
-    switch (m_board.kindAt(cell)) {
-    case TileKind::Player:
+    // What the tile table says a grenade does to the tile.
+    switch (TileOf(m_board.kindAt(cell)).grenade) {
+    case GrenadeHit::Kills:
         m_board.SetCellImage(cell, TileImage::Remains);
         m_counters.loseLife();
         break;
-    case TileKind::Door:
+    case GrenadeHit::Stops:
         m_sounds.PlaySoundEffect(m_sounds.soundSlots().sndBlast);
         return false;
-    case TileKind::Empty:
+    case GrenadeHit::Passes:
         return true;
-    default: // walls, items and images of no kind are blown away
+    case GrenadeHit::BlowsAway: // walls, items and images of no kind
         m_board.SetCellImage(cell, TileImage::Blast);
         break;
     }

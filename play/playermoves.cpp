@@ -78,72 +78,82 @@ void PlayerMoves::move(int n, int dir)
 
 bool PlayerMoves::EnterCell(int t)
 {
-    auto &c = m_counters;
-    auto &st = m_state;
-    const SoundSlots &snd = m_sounds.soundSlots();
-    switch (m_board.kindAt(t)) {
-    case TileKind::Wall:
+    // What the tile table says entering the tile does.
+    const Tile &tile = TileOf(m_board.kindAt(t));
+    switch (tile.entering) {
+    case Entering::Blocked:
         return false;
-    case TileKind::Door:
-        m_sounds.PlaySoundEffect(snd.sndDoor);
+    case Entering::Door:
+        m_sounds.PlaySoundEffect(m_sounds.soundSlots().sndDoor);
         if (m_nextLevel)
             m_nextLevel();
         return false;
-    case TileKind::Ammo:
-        c.setAmmo(c.ammo() + Rules::AmmoPickUp);
-        st.setStatus(QCoreApplication::translate("glimbo::PlayerMoves", "You got %n ammo", nullptr,
-                                                 Rules::AmmoPickUp));
+    case Entering::PickUp:
+        pickUp(tile.gain, tile.amount);
+        return true;
+    case Entering::Trap:
+        // Told before the health is written: a life lost, or the last one and the level
+        // started again, is told inside that write and must be what the player reads.
+        m_state.setStatus(
+            QCoreApplication::translate("glimbo::PlayerMoves", "You lost %n health points", nullptr, tile.amount));
+        m_counters.setHealth(m_counters.health() - tile.amount);
+        return true;
+    case Entering::Walk:
+        return true;
+    }
+    return true;
+}
+
+void PlayerMoves::pickUp(Gain gain, int amount)
+{
+    auto &c = m_counters;
+    auto &st = m_state;
+    const SoundSlots &snd = m_sounds.soundSlots();
+    switch (gain) {
+    case Gain::Ammo:
+        c.setAmmo(c.ammo() + amount);
+        st.setStatus(QCoreApplication::translate("glimbo::PlayerMoves", "You got %n ammo", nullptr, amount));
         m_sounds.PlaySoundEffect(snd.sndAmmo);
         if (!c.hasPistol())
-            st.appendStatus(QCoreApplication::translate("glimbo::PlayerMoves",
-                                                        ",but you must get a pistol to fire."));
-        return true;
-    case TileKind::Pistol:
+            st.appendStatus(QCoreApplication::translate("glimbo::PlayerMoves", ",but you must get a pistol to fire."));
+        break;
+    case Gain::Pistol:
         c.givePistol();
         st.setStatus(QCoreApplication::translate("glimbo::PlayerMoves", "You got a pistol"));
         m_sounds.PlaySoundEffect(snd.sndWeapon);
         if (c.text(StatusCounters::Ammo) == QLatin1String("0"))
-            st.appendStatus(QCoreApplication::translate("glimbo::PlayerMoves",
-                                                        ",but you don't have ammo to fire."));
-        return true;
-    case TileKind::Magic:
-        c.setMagic(c.magic() + Rules::MagicPickUp);
+            st.appendStatus(QCoreApplication::translate("glimbo::PlayerMoves", ",but you don't have ammo to fire."));
+        break;
+    case Gain::Magic:
+        c.setMagic(c.magic() + amount);
         m_sounds.PlaySoundEffect(snd.sndMagic);
         st.setStatus(QCoreApplication::translate("glimbo::PlayerMoves", "You got magical powers"));
-        return true;
-    case TileKind::Grenade:
-        c.setGrenades(c.grenades() + Rules::GrenadePickUp);
+        break;
+    case Gain::Grenades:
+        c.setGrenades(c.grenades() + amount);
         m_sounds.PlaySoundEffect(snd.sndWeapon);
         st.setStatus(QCoreApplication::translate("glimbo::PlayerMoves", "You got a grenade"));
-        return true;
-    case TileKind::Health:
-        c.setHealth(c.health() + Rules::HealthPickUp);
-        st.setStatus(QCoreApplication::translate("glimbo::PlayerMoves", "You got %n health points",
-                                                 nullptr, Rules::HealthPickUp));
+        break;
+    case Gain::Health:
+        c.setHealth(c.health() + amount);
+        st.setStatus(QCoreApplication::translate("glimbo::PlayerMoves", "You got %n health points", nullptr, amount));
         m_sounds.PlaySoundEffect(snd.sndHealth);
         if (c.health() > Rules::FullHealth) {
             c.setHealth(Rules::FullHealth);
-            st.setStatus(QCoreApplication::translate(
-                             "glimbo::PlayerMoves",
-                             "You didn't get full %n health points, because the max is %1",
-                             nullptr, Rules::HealthPickUp)
-                             .arg(Rules::FullHealth));
+            st.setStatus(
+                QCoreApplication::translate(
+                    "glimbo::PlayerMoves",
+                    "You didn't get full %n health points, because the max is %1", nullptr, amount)
+                    .arg(Rules::FullHealth));
         }
-        return true;
-    case TileKind::Life:
-        c.setLives(c.lives() + Rules::LifePickUp);
+        break;
+    case Gain::Lives:
+        c.setLives(c.lives() + amount);
         st.setStatus(QCoreApplication::translate("glimbo::PlayerMoves", "You got one live"));
         m_sounds.PlaySoundEffect(snd.sndLife);
-        return true;
-    case TileKind::Trap:
-        // Told before the health is written: a life lost, or the last one and the level
-        // started again, is told inside that write and must be what the player reads.
-        st.setStatus(QCoreApplication::translate("glimbo::PlayerMoves", "You lost %n health points",
-                                                 nullptr, Rules::TrapDamage));
-        c.setHealth(c.health() - Rules::TrapDamage);
-        return true;
-    default:
-        return true;
+        break;
+    case Gain::None:
+        break;
     }
 }
 

@@ -297,11 +297,14 @@ GameSeams scriptedSeams(GameFixture &f)
 } // namespace
 
 GameFixture::GameFixture()
-    : game(scriptedSeams(*this)), board(game.board()), counters(game.counters()),
-      state(game.state()), sounds(game.sounds()), flights(game.flights()), moves(game.moves()),
-      level(game.level()), packs(game.packs()), progression(game.progression()),
-      editor(game.editor()), commands(game.editorCommands()), installer(game.installer()),
-      choosers(game.choosers()), focus(game.focus())
+    : game(scriptedSeams(*this)), board(GameParts::board(game)),
+      counters(GameParts::counters(game)), state(GameParts::state(game)),
+      sounds(GameParts::sounds(game)), flights(GameParts::flights(game)),
+      moves(GameParts::moves(game)), level(GameParts::level(game)),
+      packs(GameParts::packs(game)), progression(GameParts::progression(game)),
+      editor(GameParts::editor(game)), commands(GameParts::editorCommands(game)),
+      installer(GameParts::installer(game)), choosers(GameParts::choosers(game)),
+      focus(GameParts::focus(game))
 {
 }
 

@@ -3,6 +3,7 @@
 #include "board.h"
 #include "filedialogservice.h"
 #include "game.h"
+#include "gameparts.h"
 #include "prompter.h"
 #include "soundeffects.h"
 

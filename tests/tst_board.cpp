@@ -2,6 +2,7 @@
 #include "testsupport.h"
 
 #include <QSignalSpy>
+#include <QMetaEnum>
 #include <QTest>
 
 using namespace glimbo;
@@ -23,6 +24,7 @@ private slots:
     void tileCodes_data();
     void tileCodes();
     void tileCodesOfTheOtherImages();
+    void everyEnumeratorHasItsRowInTheTileTable();
     void neighbours_data();
     void neighbours();
     void edgeOfACell_data();
@@ -182,6 +184,24 @@ void TestBoard::tileCodesOfTheOtherImages()
     }
     for (int n : {0, 14, -1, 99})
         QCOMPARE(TileCodeFromNumber(n), TileCode::None);
+}
+
+void TestBoard::everyEnumeratorHasItsRowInTheTileTable()
+{
+    // A kind, code or image added to its enum without its row in the table would be of no
+    // kind, no code and no picture; the table cannot see the enums' ends, Qt's names can.
+    const QMetaEnum kinds = QMetaEnum::fromType<TileKind>();
+    const QMetaEnum codes = QMetaEnum::fromType<TileCode>();
+    QCOMPARE(kinds.keyCount(), TileCount);
+    QCOMPARE(codes.keyCount(), TileCount);
+    QCOMPARE(QMetaEnum::fromType<TileImage>().keyCount(), TileImageCount);
+    for (int n = 0; n < TileCount; ++n) {
+        QCOMPARE(kinds.value(n), n);
+        QCOMPARE(codes.value(n), n);
+        QCOMPARE(kinds.key(n), codes.key(n)); // a kind and its code share a name
+        if (n > 0)
+            QCOMPARE(QLatin1String(TileName(TileCode(n))), QLatin1String(codes.key(n)));
+    }
 }
 
 void TestBoard::neighbours_data()

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include <algorithm>
@@ -80,6 +81,7 @@ class TestBoardView : public QObject
     Q_OBJECT
 private slots:
     void aPictureThatDoesNotRenderStillShows();
+    void everyPictureOfTheTileTableLoads();
     void aChangeRepaintsTheCellsItChangesOnly_data();
     void aChangeRepaintsTheCellsItChangesOnly();
     void aDragPaintsTheCellWhereTheButtonWentDown();
@@ -115,33 +117,33 @@ void TestBoardView::aChangeRepaintsTheCellsItChangesOnly()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // Mid-flight, two steps out of the player's cell, so the tick both enters and leaves a cell.
     if (what == QLatin1String("bullet")) {
-        g.flights().FireBullet(1);
-        g.flights().bulletTick();
-        g.flights().bulletTick();
+        GameParts::flights(g).FireBullet(1);
+        GameParts::flights(g).bulletTick();
+        GameParts::flights(g).bulletTick();
     } else if (what == QLatin1String("grenade")) {
-        g.flights().ThrowGrenade(1);
-        g.flights().grenadeTick();
-        g.flights().grenadeTick();
+        GameParts::flights(g).ThrowGrenade(1);
+        GameParts::flights(g).grenadeTick();
+        GameParts::flights(g).grenadeTick();
     }
     // The timers stay out of it: the tick below is the only one. The focus is where a tick of
     // Timer1 puts it.
     g.stopFlights();
-    g.focus().stop();
-    g.focus().tick();
+    GameParts::focus(g).stop();
+    GameParts::focus(g).tick();
     settle();
 
     QSignalSpy changes(&g.board(), &Board::cellChanged);
     const auto before = paintCounts(*w.boardView());
     if (what == QLatin1String("cell"))
-        g.board().SetCellImage(150, TileImage::Wall);
+        GameParts::board(g).SetCellImage(150, TileImage::Wall);
     else if (what == QLatin1String("same"))
-        g.board().SetCellImage(1, g.board().CellImage(1));
+        GameParts::board(g).SetCellImage(1, GameParts::board(g).CellImage(1));
     else if (what == QLatin1String("bullet"))
-        g.flights().bulletTick();
+        GameParts::flights(g).bulletTick();
     else if (what == QLatin1String("grenade"))
-        g.flights().grenadeTick();
+        GameParts::flights(g).grenadeTick();
     else
-        g.focus().tick();
+        GameParts::focus(g).tick();
     settle();
 
     QList<int> changed;
@@ -165,7 +167,7 @@ void TestBoardView::aDragPaintsTheCellWhereTheButtonWentDown()
     MainWindow &w = f.make();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.game().editor().selectTile(TileCode::Wall);
+    w.game().selectTile(TileCode::Wall);
     BoardCell *from = w.boardView()->cell(40);
     BoardCell *to = w.boardView()->cell(43);
     const QPoint over = from->mapFromGlobal(to->mapToGlobal(to->rect().center()));
@@ -212,7 +214,7 @@ void TestBoardView::paletteButtonsShowTheirTiles()
         child<QPushButton>(w, "Option1_1")->click(); // the palette shows in Edit Mode
         settle();
         QVERIFY(showsTile(onScreen(button), {0, 0}, TileImage::MoveRight));
-        w.game().board().SetFacing(Dir::Up);
+        GameParts::board(w.game()).SetFacing(Dir::Up);
         settle();
         QVERIFY(showsTile(onScreen(button), {0, 0}, TileImage::MoveUp));
     }
@@ -229,7 +231,7 @@ void TestBoardView::aNewBorderPictureShowsAtOnce()
     for (const QColor colour : {QColor(Qt::red), QColor(Qt::blue)}) {
         QImage picture(16, 16, QImage::Format_RGB32);
         picture.fill(colour);
-        w.game().board().setBorderPicture(picture);
+        GameParts::board(w.game()).setBorderPicture(picture);
         settle();
         // Each piece is seen where no cell covers it: its corner away from the board's middle.
         for (int k = 0; k < Board::BorderPieces; ++k) {
@@ -302,14 +304,14 @@ void TestBoardView::blastIsPaintedBeforeThePause()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCoreApplication::processEvents();
-    w.game().board().SetCellImage(3, TileImage::Ammo);
+    GameParts::board(w.game()).SetCellImage(3, TileImage::Ammo);
     QCoreApplication::processEvents();
     int paintsBefore = -1, paintsAtPause = -1;
     f.onPause = [&](int) { paintsAtPause = w.boardView()->cell(3)->paintCount(); };
     paintsBefore = w.boardView()->cell(3)->paintCount();
-    w.game().flights().FireBullet(1);
-    w.game().flights().bulletTick();
-    w.game().flights().bulletTick();
+    GameParts::flights(w.game()).FireBullet(1);
+    GameParts::flights(w.game()).bulletTick();
+    GameParts::flights(w.game()).bulletTick();
     QCOMPARE(w.game().board().CellImage(3), BulletPic(Dir::Right));
     QVERIFY(paintsAtPause > paintsBefore);
     w.game().stopFlights();
@@ -345,6 +347,20 @@ void TestBoardView::aPictureThatDoesNotRenderStillShows()
             drawn += qAlpha(shown.pixel(x, y)) > 0;
     QVERIFY2(drawn > 100, qPrintable(QString::number(drawn)));
     QVERIFY(qAlpha(shown.pixel(0, 16)) > 0); // the box
+}
+
+void TestBoardView::everyPictureOfTheTileTableLoads()
+{
+    // Every image the tile table names, the bullets' and the palette door's among them, is
+    // drawn from an SVG the resources hold: a file name the table misspells, or a picture left
+    // out of resources/CMakeLists.txt, would show as its name in a box.
+    for (int i = 1; i < TileImageCount; ++i) {
+        const char *file = PictureFile(TileImage(i));
+        QVERIFY2(file, qPrintable(QString::number(i)));
+        const QString path = QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(file));
+        QVERIFY2(QSvgRenderer(path).isValid(), qPrintable(path));
+    }
+    QCOMPARE(PictureFile(TileImage::None), nullptr); // the empty floor shows no picture
 }
 
 QTEST_MAIN(TestBoardView)

@@ -291,7 +291,7 @@ void loadAndSave(CommandFixture &f, const QStringList &rows, const QString &name
 {
     f.load(drawnLevel(rows, QLatin1Char('#')));
     f.answer({f.dir.file(name)});
-    QVERIFY(f.game.editorActions().save());
+    QVERIFY(f.game.saveLevel());
 }
 
 } // namespace
@@ -338,7 +338,7 @@ void TestEditor::aNewerSaveOrAnEditEndsTheSearch()
     // Painted after the save: what the search would find is of a level no longer on the board.
     loadAndSave(f, SlowLevel, QStringLiteral("third.lev"));
     f.editor.selectTile(TileCode::Wall);
-    f.game.editorActions().paintCell(40);
+    f.game.paintCell(40);
     // Past the time the search is given and a margin, nothing more was told.
     QTest::qWait(SaveVerdict::PatienceMs + 1500);
     QCOMPARE(f.shown, QStringList{"Saved: it can be won in 2 actions"});

@@ -26,8 +26,8 @@ QStringList levelTwo()
 
 struct Fixture : GameFixture
 {
-    EditorActions &actions = game.editorActions();
-    LevelHistory &history = game.history();
+    EditorActions &actions = GameParts::editorActions(game);
+    LevelHistory &history = GameParts::history(game);
 
     Fixture()
     {

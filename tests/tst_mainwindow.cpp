@@ -40,6 +40,7 @@ private slots:
     void buttonsActOnAnyMousePressAndNotFromTheKeyboard();
     void editModeWarnsOnEverySwitch();
     void newGameMenuOpensAtTheButtonAndStartsALevel();
+    void aPackChosenInTheMenuListsItsLevels();
     void aPressBesideThePopUpIsTimedByItsStamp_data();
     void aPressBesideThePopUpIsTimedByItsStamp();
     void namesAreShownAsPlainText();
@@ -100,9 +101,9 @@ void TestMainWindow::startUpState()
     child<QCheckBox>(w, "optPistol")->click();
     QVERIFY(!child<QCheckBox>(w, "optPistol")->isChecked());
     // A pistol picked up ticks it; the next game starts without one, and the box says so.
-    w.game().counters().givePistol();
+    GameParts::counters(w.game()).givePistol();
     QVERIFY(child<QCheckBox>(w, "optPistol")->isChecked());
-    w.game().state().ResetGame();
+    GameParts::state(w.game()).ResetGame();
     QVERIFY(!child<QCheckBox>(w, "optPistol")->isChecked());
 }
 
@@ -298,6 +299,45 @@ void TestMainWindow::newGameMenuOpensAtTheButtonAndStartsALevel()
     QVERIFY(!openedAt.isNull());
 }
 
+void TestMainWindow::aPackChosenInTheMenuListsItsLevels()
+{
+    WindowFixture f;
+    f.dir.addPack(QStringLiteral("Forest"), {"Entrance", "Maze"},
+                  {simpleLevel(2, 18), simpleLevel(3, 18)});
+    f.dir.addPack(QStringLiteral("Cave"), {"Tunnel"}, {simpleLevel(4, 18)});
+    MainWindow &w = f.make();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto entryOf = [&w](const QString &pack) -> QAction * {
+        for (int k = 0; k < PackMenu::PackEntries; ++k) {
+            auto *a = child<QAction>(w, QStringLiteral("menuItemGP_%1").arg(k));
+            if (a->isVisible() && a->text() == pack)
+                return a;
+        }
+        return nullptr;
+    };
+    auto chooseInMenu = [&](const std::function<void()> &choose) {
+        QTimer::singleShot(0, &w, [&] {
+            choose();
+            child<QMenu>(w, "PopUp1")->close();
+        });
+        QTest::mousePress(child<PressButton>(w, "Command6"), Qt::RightButton);
+        QTest::mouseRelease(child<PressButton>(w, "Command6"), Qt::RightButton);
+    };
+    for (const QString &pack : {QStringLiteral("Cave"), QStringLiteral("Forest")}) {
+        chooseInMenu([&] { QVERIFY(entryOf(pack)); entryOf(pack)->trigger(); });
+        chooseInMenu([] {});
+        QVERIFY(entryOf(pack) && entryOf(pack)->isChecked());
+        const bool cave = pack == QLatin1String("Cave");
+        QCOMPARE(child<QAction>(w, "menuItemLevel_0")->text(),
+                 cave ? QStringLiteral("Tunnel") : QStringLiteral("Entrance"));
+        QCOMPARE(child<QAction>(w, "menuItemLevel_1")->isVisible(), !cave);
+    }
+    // The first level of the chosen pack starts from its entry.
+    chooseInMenu([&w] { child<QAction>(w, "menuItemLevel_0")->trigger(); });
+    QCOMPARE(child<QLabel>(w, "lblLevel")->text(), QStringLiteral("Entrance"));
+}
+
 void TestMainWindow::aPressBesideThePopUpIsTimedByItsStamp_data()
 {
     QTest::addColumn<qulonglong>("opened"); // the stamp of the press that opened the pop-up
@@ -350,10 +390,10 @@ void TestMainWindow::namesAreShownAsPlainText()
     f.dir.addPack(QStringLiteral("A&B"), {"&Exit", "<b>x</b>"},
                   {simpleLevel(2, 18), simpleLevel(3, 18)});
     MainWindow &w = f.make();
-    w.game().packs().prepareNewGameMenu();
+    w.game().prepareNewGameMenu();
     QCOMPARE(child<QAction>(w, "menuItemGP_0")->text(), QStringLiteral("A&&B"));
     QCOMPARE(child<QAction>(w, "menuItemLevel_0")->text(), QStringLiteral("&&Exit"));
-    w.game().progression().levelEntryClicked(1);
+    w.game().chooseLevel(1);
     QCOMPARE(child<QLabel>(w, "lblLevel")->text(), QStringLiteral("<b>x</b>"));
     QCOMPARE(child<QLabel>(w, "lblLevel")->textFormat(), Qt::PlainText);
 }
@@ -380,10 +420,10 @@ void TestMainWindow::menuShowsOddNamesTidily()
     f.dir.write(QStringLiteral("P.pak"), name + "\r\n");
     f.dir.write(QStringLiteral("P/Level1.lev"), simpleLevel(2, 18));
     MainWindow &w = f.make();
-    w.game().packs().prepareNewGameMenu();
+    w.game().prepareNewGameMenu();
     QCOMPARE(child<QAction>(w, "menuItemLevel_0")->text(), menu);
     // The level's label shows the name as the list file has it.
-    w.game().progression().levelEntryClicked(0);
+    w.game().chooseLevel(0);
     QCOMPARE(child<QLabel>(w, "lblLevel")->text(), QString::fromLatin1(name));
 }
 
@@ -391,7 +431,7 @@ void TestMainWindow::keysOnACellMoveThePlayer()
 {
     WindowFixture f;
     MainWindow &w = f.make();
-    w.game().board().SetCellImage(2, TileImage::Ammo);
+    GameParts::board(w.game()).SetCellImage(2, TileImage::Ammo);
     QTest::keyClick(w.boardView()->cell(1), Qt::Key_Right);
     QCOMPARE(w.game().board().PlayerCell(), 2);
     QCOMPARE(child<QLineEdit>(w, "lblAmmo")->text(), QStringLiteral("5"));
@@ -412,10 +452,10 @@ void TestMainWindow::focusTimerTakesTheFocusBackButLeavesTheBorderField()
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.game().board().SetCellImage(1, TileImage::None);
-    w.game().board().SetCellImage(77, MovePic(Dir::Up));
+    GameParts::board(w.game()).SetCellImage(1, TileImage::None);
+    GameParts::board(w.game()).SetCellImage(77, MovePic(Dir::Up));
     child<PressButton>(w, "Command7")->setFocus();
-    w.game().focus().tick();
+    GameParts::focus(w.game()).tick();
     QCOMPARE(QApplication::focusWidget(), w.boardView()->cell(77));
     // And on its own, on Timer1's ticks.
     child<PressButton>(w, "Command7")->setFocus();
@@ -425,7 +465,7 @@ void TestMainWindow::focusTimerTakesTheFocusBackButLeavesTheBorderField()
     child<QPushButton>(w, "Option1_1")->click();
     child<QLineEdit>(w, "Text1")->setFocus();
     QTest::keyClicks(child<QLineEdit>(w, "Text1"), QStringLiteral("/x"));
-    w.game().focus().tick();
+    GameParts::focus(w.game()).tick();
     QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(w, "Text1"));
     QCOMPARE(w.game().board().borderPath(), QStringLiteral("/x"));
 }
@@ -441,7 +481,8 @@ void TestMainWindow::borderFieldShowsTheOpenedLevelsPath()
     for (const QByteArray &border : {QByteArray("/home/maker/pics/brick.jpg"),
                                      QByteArray("C:\\pics\\wood.gif"), QByteArray()}) {
         f.dir.write(QStringLiteral("level.lev"), simpleLevel(1, 18, border));
-        QVERIFY(w.game().progression().LoadLevelFile(f.dir.file(QStringLiteral("level.lev"))));
+        const QString level = f.dir.file(QStringLiteral("level.lev"));
+        QVERIFY(GameParts::progression(w.game()).LoadLevelFile(level));
         QCOMPARE(field->text(), QString::fromLatin1(border));
     }
 }
@@ -544,7 +585,7 @@ void TestMainWindow::undoAndRedoLeaveTheKeysWithThePlayer()
     MainWindow &w = editing(f);
     child<PaletteButton>(w, "Pic13")->click();
     pressCell(w, 3);
-    w.game().focus().tick();
+    GameParts::focus(w.game()).tick();
     QCOMPARE(QApplication::focusWidget(), w.boardView()->cell(1));
     auto *undo = child<PressButton>(w, "cmdUndo");
     QList<QWidget *> focused;
@@ -589,9 +630,9 @@ void TestMainWindow::playThatLeavesTheLevelAsItWasLeavesUndoAndRedo()
     connect(&game.history(), &LevelHistory::changed, &w, [&] {
         shown << undo->toolTip() + (redo->isEnabled() ? " / " + redo->toolTip() : QString());
     });
-    game.counters().givePistol();
-    game.counters().setAmmo(1);
-    game.counters().setGrenades(1);
+    GameParts::counters(game).givePistol();
+    GameParts::counters(game).setAmmo(1);
+    GameParts::counters(game).setGrenades(1);
     QTest::keyClick(w.boardView()->cell(1), Qt::Key_Control);
     QCOMPARE(game.counters().ammo(), 0.0); // fired
     QTRY_VERIFY_WITH_TIMEOUT(!game.flights().bulletFlying(), 5000);

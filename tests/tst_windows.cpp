@@ -86,7 +86,7 @@ void TestWindows::helpWindowRestartsTimer1HoweverItCloses()
         static_cast<HelpWindow &>(d).Command1->click();
         return d.result();
     };
-    w.game().focus().stop();
+    GameParts::focus(w.game()).stop();
     QTest::mousePress(child<PressButton>(w, "Command5"), Qt::LeftButton);
     QVERIFY(w.game().timer1().isActive());
 }
@@ -136,11 +136,11 @@ void TestWindows::helpTellsWhatEachPickUpGives()
     const int change = promise.captured(1) == QLatin1String("lose") ? -amount : amount;
 
     Game &g = w.game();
-    g.state().ResetGame();
-    g.counters().setHealth(50); // room below the health pick-up's cap of 100
-    g.board().SetCellImage(2, TileImage(tile));
+    GameParts::state(g).ResetGame();
+    GameParts::counters(g).setHealth(50); // room below the health pick-up's cap of 100
+    GameParts::board(g).SetCellImage(2, TileImage(tile));
     const double before = g.counters().value(StatusCounters::Counter(counter));
-    g.moves().keyDown(1, Key::Right);
+    g.keyDown(1, Key::Right);
     QCOMPARE(g.board().PlayerCell(), 2);
     QCOMPARE(g.counters().value(StatusCounters::Counter(counter)) - before, double(change));
     QCOMPARE(g.counters().hasPistol(), tile == int(TileImage::Pistol));
@@ -238,7 +238,7 @@ void TestWindows::cheatWindowIsFreshAndRestartsTimer1HoweverItCloses()
         closedByTheBox = d.close(); // as the window manager's close box does
         return d.result();
     };
-    w.game().counters().setAmmo(3);
+    GameParts::counters(w.game()).setAmmo(3);
     QTest::mousePress(child<PressButton>(w, "Command9"), Qt::LeftButton);
     QVERIFY(closedByTheBox);
     QCOMPARE(child<QLineEdit>(w, "lblAmmo")->text(), QStringLiteral("3"));
@@ -252,9 +252,9 @@ void TestWindows::messageWindowClosesItselfOncePerShowing()
     WindowFixture f;
     f.dir.addPack(QStringLiteral("P"), {QStringLiteral("only")}, {simpleLevel(2, 18)});
     MainWindow &w = f.make();
-    w.game().packs().prepareNewGameMenu();
-    w.game().progression().levelEntryClicked(0);
-    w.game().progression().NextLevel();
+    w.game().prepareNewGameMenu();
+    w.game().chooseLevel(0);
+    GameParts::progression(w.game()).NextLevel();
     MessageWindow *m = w.Form5();
     QVERIFY(m->isVisible());
     QCOMPARE(m->lblText->text(), QStringLiteral("You won!!!"));
@@ -460,9 +460,9 @@ void TestWindows::windowsOpenInTheMiddleOfTheirArea()
     else if (which == QLatin1String("cheat"))
         QTest::mousePress(child<PressButton>(w, "Command9"), Qt::LeftButton);
     else if (which == QLatin1String("message")) {
-        w.game().packs().prepareNewGameMenu();
-        w.game().progression().levelEntryClicked(0);
-        w.game().progression().NextLevel();
+        w.game().prepareNewGameMenu();
+        w.game().chooseLevel(0);
+        GameParts::progression(w.game()).NextLevel();
         QVERIFY(w.Form5()->isVisible());
         placed = w.Form5()->frameGeometry();
     }

@@ -105,7 +105,10 @@ int main(int argc, char *argv[])
         for (const QString &name : job.value(1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const std::optional<Action> a = actionNamed(name);
             if (!a) {
-                err << "playroute: " << name << " is no key (L R U D Ctrl Shift)\n";
+                err << "playroute: " << name << " is no key (";
+                for (int k = 0; k < ActionCount; ++k)
+                    err << (k ? " " : "") << ActionName(Action(k));
+                err << ")\n";
                 return 2;
             }
             keys << *a;
