@@ -7,6 +7,7 @@
 // places while it runs (the status line, the message strip) are played or made by the game's
 // own code and measured in their place.
 #include "cheatwindow.h"
+#include "gameparts.h"
 #include "guidewindow.h"
 #include "helpwindow.h"
 #include "messagewindow.h"
@@ -364,16 +365,17 @@ void TextFitTest::statusLineFits()
     const QLabel *status = child<QLabel>(w, "lblStatus");
     QStringList found;
     for (const Play &p : StatusMessages) {
-        g.state().ResetGame();
-        g.state().setRunningLevel(1);
-        g.counters().setHealth(p.health);
-        g.counters().setAmmo(p.ammo);
+        GameParts::state(g).ResetGame();
+        GameParts::state(g).setRunningLevel(1);
+        StatusCounters &counters = GameParts::counters(g);
+        counters.setHealth(p.health);
+        counters.setAmmo(p.ammo);
         if (p.pistol)
-            g.counters().givePistol();
-        g.counters().setLives(p.lives);
-        g.counters().setGrenades(p.grenades);
-        paint(g.board(), 1, p.cells);
-        g.moves().keyDown(1, p.key);
+            counters.givePistol();
+        counters.setLives(p.lives);
+        counters.setGrenades(p.grenades);
+        paint(GameParts::board(g), 1, p.cells);
+        g.keyDown(1, p.key);
         // What the rules told, or the table no longer plays a message.
         QVERIFY2(!status->text().isEmpty(), p.what);
         judge(found, language, status, labelFit(*status), QLatin1String(p.what));
@@ -398,9 +400,9 @@ void TextFitTest::messageStripFits()
         strip.tick();
     };
     // The end of the pack.
-    w.game().packs().prepareNewGameMenu();
-    w.game().progression().levelEntryClicked(0);
-    w.game().progression().NextLevel();
+    w.game().prepareNewGameMenu();
+    w.game().chooseLevel(0);
+    GameParts::progression(w.game()).NextLevel();
     measure(QStringLiteral("the pack won"));
     // What the solver found of a level the maker saved.
     for (const check::Solution &s : saveVerdicts()) {
