@@ -30,10 +30,12 @@ QString EntryText(const QByteArray &raw)
 QString CheckEntryName(const QString &name, QStringList &parts)
 {
     // The limits first, so that what follows costs no more than the name is long.
-    if (name.toUtf8().size() > ArchiveLimits::NameBytes)
+    // lupdate loses a text whose count is a qualified name: the limits go in by names of their
+    // own, here and below.
+    using ArchiveLimits::NameBytes, ArchiveLimits::NameParts;
+    if (name.toUtf8().size() > NameBytes)
         return QCoreApplication::translate("glimbo::PackArchive",
-                                           "%1 has a path longer than %n bytes", nullptr,
-                                           ArchiveLimits::NameBytes)
+                                           "%1 has a path longer than %n bytes", nullptr, NameBytes)
             .arg(EntryText(name));
     for (const QChar c : name) {
         const char16_t u = c.unicode();
@@ -58,10 +60,9 @@ QString CheckEntryName(const QString &name, QStringList &parts)
                 .arg(EntryText(name));
         parts << part;
     }
-    if (parts.size() > ArchiveLimits::NameParts)
+    if (parts.size() > NameParts)
         return QCoreApplication::translate("glimbo::PackArchive",
-                                           "%1 has a path of more than %n parts", nullptr,
-                                           ArchiveLimits::NameParts)
+                                           "%1 has a path of more than %n parts", nullptr, NameParts)
             .arg(EntryText(name));
     return {};
 }

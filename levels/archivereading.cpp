@@ -222,10 +222,13 @@ QString Reading::readData(const QString &name, QFile *out)
                                                "%1 takes the archive past %2 MiB unpacked")
                 .arg(EntryText(name), QString::number(ArchiveLimits::Unpacked / (1024 * 1024)));
         const qint64 packed = m_source.delivered - start;
-        if (unpacked > ArchiveLimits::Ratio * (packed + RatioSlack))
+        // lupdate loses a text whose count is a qualified name: the ratio goes in by a name of
+        // its own.
+        using ArchiveLimits::Ratio;
+        if (unpacked > Ratio * (packed + RatioSlack))
             return QCoreApplication::translate("glimbo::PackArchive",
                                                "%1 unpacks to more than %n times its packed size",
-                                               nullptr, ArchiveLimits::Ratio)
+                                               nullptr, Ratio)
                 .arg(EntryText(name));
         if (out && out->write(buffer, n) != n)
             return QCoreApplication::translate("glimbo::PackArchive",
