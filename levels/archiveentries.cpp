@@ -30,12 +30,13 @@ QString EntryText(const QByteArray &raw)
 QString CheckEntryName(const QString &name, QStringList &parts)
 {
     // The limits first, so that what follows costs no more than the name is long.
-    // lupdate loses a text whose count is a qualified name: the limits go in by names of their
-    // own, here and below.
-    using ArchiveLimits::NameBytes, ArchiveLimits::NameParts;
-    if (name.toUtf8().size() > NameBytes)
+    // (The counts go in by a name of their own: lupdate loses a text whose count is spelt
+    // with a scope.)
+    const int nameBytes = ArchiveLimits::NameBytes;
+    if (name.toUtf8().size() > nameBytes)
         return QCoreApplication::translate("glimbo::PackArchive",
-                                           "%1 has a path longer than %n bytes", nullptr, NameBytes)
+                                           "%1 has a path longer than %n bytes", nullptr,
+                                           nameBytes)
             .arg(EntryText(name));
     for (const QChar c : name) {
         const char16_t u = c.unicode();
@@ -60,9 +61,11 @@ QString CheckEntryName(const QString &name, QStringList &parts)
                 .arg(EntryText(name));
         parts << part;
     }
-    if (parts.size() > NameParts)
+    const int nameParts = ArchiveLimits::NameParts;
+    if (parts.size() > nameParts)
         return QCoreApplication::translate("glimbo::PackArchive",
-                                           "%1 has a path of more than %n parts", nullptr, NameParts)
+                                           "%1 has a path of more than %n parts", nullptr,
+                                           nameParts)
             .arg(EntryText(name));
     return {};
 }

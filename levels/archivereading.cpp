@@ -222,13 +222,11 @@ QString Reading::readData(const QString &name, QFile *out)
                                                "%1 takes the archive past %2 MiB unpacked")
                 .arg(EntryText(name), QString::number(ArchiveLimits::Unpacked / (1024 * 1024)));
         const qint64 packed = m_source.delivered - start;
-        // lupdate loses a text whose count is a qualified name: the ratio goes in by a name of
-        // its own.
-        using ArchiveLimits::Ratio;
-        if (unpacked > Ratio * (packed + RatioSlack))
+        const int ratio = ArchiveLimits::Ratio; // by a name of its own, which lupdate reads
+        if (unpacked > ratio * (packed + RatioSlack))
             return QCoreApplication::translate("glimbo::PackArchive",
                                                "%1 unpacks to more than %n times its packed size",
-                                               nullptr, Ratio)
+                                               nullptr, ratio)
                 .arg(EntryText(name));
         if (out && out->write(buffer, n) != n)
             return QCoreApplication::translate("glimbo::PackArchive",
