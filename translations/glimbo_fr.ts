@@ -599,6 +599,27 @@ mais il est illisible : %2</translation>
         <source>its directory can&apos;t be read: %1</source>
         <translation>le répertoire du zip est illisible : %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 has a path longer than %n bytes</source>
+        <translation>
+            <numerusform>%1 a un chemin de plus de %n octet</numerusform>
+            <numerusform>%1 a un chemin de plus de %n octets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has a path of more than %n parts</source>
+        <translation>
+            <numerusform>%1 a un chemin de plus de %n élément</numerusform>
+            <numerusform>%1 a un chemin de plus de %n éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 unpacks to more than %n times its packed size</source>
+        <translation>
+            <numerusform>%1 se décompresse à plus de %n fois sa taille compressée</numerusform>
+            <numerusform>%1 se décompresse à plus de %n fois sa taille compressée</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>glimbo::PackInstaller</name>
@@ -738,7 +759,7 @@ mais il est illisible : %2</translation>
     </message>
     <message>
         <source>You got a pistol</source>
-        <translation>Vous avez un pistolet</translation>
+        <translation>Vous ramassez un pistolet</translation>
     </message>
     <message>
         <source>,but you don&apos;t have ammo to fire.</source>
@@ -746,15 +767,43 @@ mais il est illisible : %2</translation>
     </message>
     <message>
         <source>You got magical powers</source>
-        <translation>Vous avez des pouvoirs magiques</translation>
+        <translation>Vous gagnez des pouvoirs magiques</translation>
     </message>
     <message>
         <source>You got a grenade</source>
-        <translation>Vous avez une grenade</translation>
+        <translation>Vous ramassez une grenade</translation>
     </message>
     <message>
         <source>You got one live</source>
-        <translation>Vous avez une vie de plus</translation>
+        <translation>Vous gagnez une vie</translation>
+    </message>
+    <message numerus="yes">
+        <source>You lost %n health points</source>
+        <translation>
+            <numerusform>Vous perdez %n point de santé</numerusform>
+            <numerusform>Vous perdez %n points de santé</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You got %n ammo</source>
+        <translation>
+            <numerusform>Vous ramassez %n munition</numerusform>
+            <numerusform>Vous ramassez %n munitions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You got %n health points</source>
+        <translation>
+            <numerusform>Vous gagnez %n point de santé</numerusform>
+            <numerusform>Vous gagnez %n points de santé</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You didn&apos;t get full %n health points, because the max is %1</source>
+        <translation>
+            <numerusform>Pas tout le point de santé (%n) : le maximum est %1</numerusform>
+            <numerusform>Pas tous les %n points de santé : le maximum est %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
