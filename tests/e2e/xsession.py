@@ -100,10 +100,21 @@ class Framebuffer:
         """Writes the screen, or the box (x, y, w, h) of it, as a PNG file."""
         x0, y0, w, h = box or (0, 0, self.width, self.height)
         rows = []
+        # Xvfb's usual layout, red, green and blue in the low three bytes of a little-endian
+        # word, is copied by slices, a row at a time; any other, a pixel at a time.
+        by_slices = (self.shifts == [(0xff0000, 16), (0xff00, 8), (0xff, 0)]
+                     and sys.byteorder == "little")
         for y in range(y0, y0 + h):
             row = bytearray(b"\0")
-            for x in range(x0, x0 + w):
-                row.extend(self.pixel(x, y))
+            if by_slices:
+                start = y * self.row + x0
+                words = self.words[start:start + w].tobytes()
+                rgb = bytearray(3 * w)
+                rgb[0::3], rgb[1::3], rgb[2::3] = words[2::4], words[1::4], words[0::4]
+                row.extend(rgb)
+            else:
+                for x in range(x0, x0 + w):
+                    row.extend(self.pixel(x, y))
             rows.append(bytes(row))
 
         def chunk(kind, body):
