@@ -17,10 +17,12 @@ std::optional<QString> LevelNameReader::next()
 
 PackName PackNameOf(const QString &listFileName)
 {
-    // The files the game brings into its program folder, where packs are installed too.
+    // The files the game brings into its program folder, where packs are installed too; its
+    // translations are a folder there.
     static const QStringList gameFiles{QStringLiteral("glimbo"), QStringLiteral("glimbo-check"),
                                        QStringLiteral("glimbo_sound.so"),
-                                       QStringLiteral("gamepack.txt")};
+                                       QStringLiteral("gamepack.txt"),
+                                       QStringLiteral("translations")};
     if (!listFileName.endsWith(Rules::ListFileEnding, Qt::CaseInsensitive))
         return {{},
                 QCoreApplication::translate(

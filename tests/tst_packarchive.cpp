@@ -953,6 +953,8 @@ void TestPackArchive::checkerAndInstallerAgreeOnPackNames_data()
                                      << "\"glimbo\" is the name of one of the game's own files";
     QTest::newRow("the guide") << "gamepack.txt.pak"
                                << "\"gamepack.txt\" is the name of one of the game's own files";
+    QTest::newRow("the translations' folder")
+        << "translations.pak" << "\"translations\" is the name of one of the game's own files";
     QTest::newRow("a pack") << "Forest.pak" << QString();
 }
 
