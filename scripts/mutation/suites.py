@@ -51,6 +51,10 @@ def run_suites(build, jobs, exclude_labels, deadline, keep_going=False, interrup
     test that fails, since one is enough to kill the mutant. A set `interrupted` event ends
     the run at once (it then counts as a timeout, and its result is thrown away)."""
     home = tempfile.mkdtemp(prefix="glimbo-mutant-")
+    # The run's temporary folder is this one, and the user install's test plays the player as
+    # another user (uid 65534) in a folder of its own inside it: that user must be able to pass
+    # through. What the tests keep here is theirs to make private.
+    os.chmod(home, 0o755)
     cmd = ["ctest", "-j", str(jobs), "--no-tests=error", "--timeout", str(int(deadline)),
            "-LE", "^(%s)$" % "|".join(exclude_labels), "-E", "^(%s)$" % "|".join(LEFT_OUT)]
     t0 = time.monotonic()
