@@ -94,8 +94,9 @@ bool PlayerMoves::EnterCell(int t)
     case Entering::Trap:
         // Told before the health is written: a life lost, or the last one and the level
         // started again, is told inside that write and must be what the player reads.
-        m_state.setStatus(
-            QCoreApplication::translate("glimbo::PlayerMoves", "You lost %n health points", nullptr, tile.amount));
+        m_state.setStatus(QCoreApplication::translate("glimbo::PlayerMoves",
+                                                      "You lost %n health points", nullptr,
+                                                      tile.amount));
         m_counters.setHealth(m_counters.health() - tile.amount);
         return true;
     case Entering::Walk:
@@ -112,17 +113,20 @@ void PlayerMoves::pickUp(Gain gain, int amount)
     switch (gain) {
     case Gain::Ammo:
         c.setAmmo(c.ammo() + amount);
-        st.setStatus(QCoreApplication::translate("glimbo::PlayerMoves", "You got %n ammo", nullptr, amount));
+        st.setStatus(
+            QCoreApplication::translate("glimbo::PlayerMoves", "You got %n ammo", nullptr, amount));
         m_sounds.PlaySoundEffect(snd.sndAmmo);
         if (!c.hasPistol())
-            st.appendStatus(QCoreApplication::translate("glimbo::PlayerMoves", ",but you must get a pistol to fire."));
+            st.appendStatus(QCoreApplication::translate("glimbo::PlayerMoves",
+                                                        ",but you must get a pistol to fire."));
         break;
     case Gain::Pistol:
         c.givePistol();
         st.setStatus(QCoreApplication::translate("glimbo::PlayerMoves", "You got a pistol"));
         m_sounds.PlaySoundEffect(snd.sndWeapon);
         if (c.text(StatusCounters::Ammo) == QLatin1String("0"))
-            st.appendStatus(QCoreApplication::translate("glimbo::PlayerMoves", ",but you don't have ammo to fire."));
+            st.appendStatus(QCoreApplication::translate("glimbo::PlayerMoves",
+                                                        ",but you don't have ammo to fire."));
         break;
     case Gain::Magic:
         c.setMagic(c.magic() + amount);
@@ -136,7 +140,8 @@ void PlayerMoves::pickUp(Gain gain, int amount)
         break;
     case Gain::Health:
         c.setHealth(c.health() + amount);
-        st.setStatus(QCoreApplication::translate("glimbo::PlayerMoves", "You got %n health points", nullptr, amount));
+        st.setStatus(QCoreApplication::translate("glimbo::PlayerMoves", "You got %n health points",
+                                                 nullptr, amount));
         m_sounds.PlaySoundEffect(snd.sndHealth);
         if (c.health() > Rules::FullHealth) {
             c.setHealth(Rules::FullHealth);

@@ -170,6 +170,8 @@ private slots:
     void stepsThatChangeNothingAreNone_data();
     void stepsThatChangeNothingAreNone();
     void playBetweenCommandsIsOneStep();
+    void playAfterACommandIsAStepOfItsOwn_data();
+    void playAfterACommandIsAStepOfItsOwn();
     void playIsAStepOnlyWhereItChangedTheLevel_data();
     void playIsAStepOnlyWhereItChangedTheLevel();
     void undoLeavesCountersPackAndCaption();
@@ -352,6 +354,38 @@ void TestHistory::playBetweenCommandsIsOneStep()
     f.actions.redo();
     f.actions.redo();
     QCOMPARE(f.top(), QStringLiteral("..#.E.............|") + Empty18);
+}
+
+void TestHistory::playAfterACommandIsAStepOfItsOwn_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<Key>("walk"); // a step the figure can take after it
+    for (const char *command : {"New", "Load", "Load cancelled", "Save", "Save cancelled",
+                                "Save that fails", "...", "Random Objects", "paint wall on 3",
+                                "type in the border field"})
+        QTest::newRow(command) << QString::fromLatin1(command) << Key::Right;
+    // Its figure stands in cell 2, in front of a wall.
+    QTest::newRow("Load a file that ends early") << "Load a file that ends early" << Key::Left;
+}
+
+void TestHistory::playAfterACommandIsAStepOfItsOwn()
+{
+    // A command of the editor ends its step: a walk after it is play, which one Undo takes
+    // back, leaving the command's work (and its step, if it made one) as it was.
+    QFETCH(QString, command);
+    Fixture f;
+    f.setUp(QStringLiteral("E.a"));
+    f.run(command);
+    const QString afterCommand = f.top();
+    const QString commandStep = f.history.canUndo() ? f.history.undoText() : QString();
+    QFETCH(Key, walk);
+    f.walk(walk, 1);
+    QVERIFY(f.top() != afterCommand);
+    QVERIFY(f.history.canUndo());
+    QCOMPARE(f.history.undoText(), QStringLiteral("play"));
+    f.actions.undo();
+    QCOMPARE(f.top(), afterCommand);
+    QCOMPARE(f.history.canUndo() ? f.history.undoText() : QString(), commandStep);
 }
 
 void TestHistory::playIsAStepOnlyWhereItChangedTheLevel_data()
