@@ -1,5 +1,7 @@
 #include "centring.h"
 
+#include "x11connection.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -7,25 +9,12 @@
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace glimbo {
 
-namespace {
-
-struct FreeReply
-{
-    void operator()(void *reply) const { std::free(reply); }
-};
-
-xcb_connection_t *connection()
-{
-    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-} // namespace
+using x11::connection;
+using x11::FreeReply;
 
 void CentreIn(QWidget &window, QRect area, QSize frame)
 {

@@ -1,28 +1,21 @@
 #include "dialoghints.h"
 
+#include "x11connection.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
 #include <array>
-#include <cstdlib>
 #include <memory>
 
 namespace glimbo {
 
+using x11::connection;
+using x11::FreeReply;
+
 namespace {
-
-struct FreeReply
-{
-    void operator()(void *reply) const { std::free(reply); }
-};
-
-xcb_connection_t *connection()
-{
-    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
