@@ -16,9 +16,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("glimbo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.glimbo.Glimbo"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // In the desktop's language from the first window on: the splash has texts too.
-    glimbo::InstallTranslations(glimbo::TranslationsFolder(
-        glimbo::FindInstallFolders(QCoreApplication::applicationDirPath()).program));
+    // Where the game's files are, found once from the executable: the translations first, in
+    // the desktop's language from the first window on (the splash has texts too).
+    const glimbo::InstallFolders folders =
+        glimbo::FindInstallFolders(QCoreApplication::applicationDirPath());
+    glimbo::InstallTranslations(glimbo::TranslationsFolder(folders.program));
 
     std::unique_ptr<glimbo::MainWindow> mainWindow;
     auto *splash = new glimbo::SplashWindow;
@@ -26,15 +28,16 @@ int main(int argc, char *argv[])
     // moment no window is open, and the program must not take that for its end.
     QObject::connect(splash, &glimbo::SplashWindow::closed,
                      [] { QApplication::setQuitOnLastWindowClosed(false); });
-    QObject::connect(splash, &QObject::destroyed, [&mainWindow] {
+    QObject::connect(splash, &QObject::destroyed, [&mainWindow, &folders] {
         // The frameless splash shows no icon; the windows from now on do.
         QApplication::setWindowIcon(glimbo::look::gameIcon());
         // Every window of the game is set in the Liberation families, the message boxes and
         // file dialogs too, at the desktop's usual size; that spares loading a second sans face.
         // Set here, since a font set before the splash holds up its first appearance.
         QApplication::setFont(glimbo::look::font(glimbo::look::Sans, 9, false));
-        // The program and module folders the window finds from the executable itself.
         glimbo::WindowSeams seams;
+        seams.programFolder = folders.program;
+        seams.moduleFolder = folders.modules;
         seams.playerFolder = glimbo::PlayerDataFolder();
         mainWindow = std::make_unique<glimbo::MainWindow>(seams);
         mainWindow->show();
