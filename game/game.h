@@ -129,8 +129,6 @@ public:
     const Flights &flights() const { return m_flights; }
     const LevelBoard &level() const { return m_level; }
     const PackMenu &packs() const { return m_packs; }
-    const Progression &progression() const { return m_progression; }
-    const FileDialogService &fileDialogs() const { return m_fileDialogs; }
     const LevelEditor &editor() const { return m_editor; }
     const LevelHistory &history() const { return m_history; }
     const QString &programFolder() const { return m_seams.programFolder; }
